@@ -1,0 +1,27 @@
+#pragma once
+// The executable's options.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zd {
+
+struct CommandLine {
+  bool headless = false;
+  bool autoplay = false;
+  std::string contentDir;  // empty: the setting "contentDir" or the built-in default
+  std::string scene;       // empty: the setting "firstScene"
+  std::optional<double> seconds;
+  std::optional<long long> frames;
+  std::optional<unsigned> seed;
+  std::string dataDir;
+  std::string screenshot;
+};
+
+// Parses argv; returns nothing and sets `error` for an unknown or malformed option.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace zd

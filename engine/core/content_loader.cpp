@@ -1,0 +1,280 @@
+#include "engine/core/content_loader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/json_fields.h"
+#include "engine/core/type_registry.h"
+
+namespace zd {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+// Scene and template names become file names: a name may not leave its folder.
+bool isPlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name != "." && name != ".." && name.find('\0') == std::string::npos;
+}
+
+json readJsonFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  json parsed = json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded()) throw ContentError(file.string() + ": not valid JSON");
+  return parsed;
+}
+
+const std::set<std::string, std::less<>> kEntityKeys = {"name",       "tag",      "active",   "layer",    "transform",
+                                                         "components", "children", "template", "overrides"};
+
+}  // namespace
+
+// Builds the entities of one file into a scene, then resolves the references they hold.
+class SceneBuilder {
+ public:
+  SceneBuilder(ContentLoader& loader, Scene& scene, std::string file) : loader_(loader), scene_(scene), file_(std::move(file)) {}
+
+  Entity& build(const json& e, Entity* parent) {
+    const std::string name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "";
+    const std::string path = (parent ? parent->path() : std::string()) + "/" + name;
+    if (!e.is_object()) fail(path, "an entity must be a JSON object");
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (!kEntityKeys.count(it.key())) fail(path, "unknown entity key \"" + it.key() + "\"");
+
+    Entity* entity = nullptr;
+    if (e.contains("template")) {
+      if (!e["template"].is_string()) fail(path, "template: expected a template name");
+      Entity& root = loader_.templateRoot(e["template"].get<std::string>());
+      entity = &scene_.instantiate(root, parent);
+      if (!name.empty()) entity->name = name;
+    } else {
+      if (name.empty()) fail(path, "name: an entity needs a name");
+      entity = &scene_.createEntity(name, parent);
+    }
+    readEntityKeys(e, *entity);
+    if (e.contains("components")) {
+      if (!e["components"].is_array()) fail(entity->path(), "components: expected an array");
+      for (const json& c : e["components"]) addComponent(c, *entity);
+    }
+    if (e.contains("overrides")) applyOverrides(e["overrides"], *entity);
+    if (e.contains("children")) {
+      if (!e["children"].is_array()) fail(entity->path(), "children: expected an array");
+      for (const json& c : e["children"]) build(c, entity);
+    }
+    return *entity;
+  }
+
+  void resolveReferences() {
+    for (const PendingRef& p : pending_) {
+      if (!p.ref) continue;
+      if (p.text.starts_with("template:")) {
+        Entity& root = loader_.templateRoot(p.text.substr(9));
+        if (!p.ref->assignFromEntity(&root)) fail(p.where, "template \"" + p.text + "\" lacks the referenced component");
+        continue;
+      }
+      Entity* target = p.text.starts_with('/') ? scene_.findPath(p.text) : p.context->find(p.text);
+      if (!target) fail(p.where, "broken reference \"" + p.text + "\"");
+      if (!p.ref->assignFromEntity(target)) fail(p.where, "\"" + p.text + "\" has no component of the referenced type");
+    }
+    pending_.clear();
+  }
+
+ private:
+  struct PendingRef {
+    RefBase* ref;
+    std::string text;
+    Entity* context;
+    std::string where;
+  };
+
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    throw ContentError(file_ + ": " + where + (what.empty() ? "" : ": " + what));
+  }
+
+  void readEntityKeys(const json& e, Entity& entity) {
+    const std::string path = entity.path();
+    if (e.contains("tag")) {
+      if (!e["tag"].is_string()) fail(path, "tag: expected a string");
+      entity.tag = e["tag"].get<std::string>();
+    }
+    if (e.contains("layer")) {
+      if (!e["layer"].is_number_integer()) fail(path, "layer: expected an integer");
+      entity.layer = e["layer"].get<int>();
+    }
+    if (e.contains("active")) {
+      if (!e["active"].is_boolean()) fail(path, "active: expected true or false");
+      entity.setActive(e["active"].get<bool>());
+    }
+    if (e.contains("transform")) readTransform(e["transform"], entity);
+  }
+
+  void readTransform(const json& t, Entity& entity) {
+    const std::string where = entity.path();
+    if (!t.is_object()) fail(where, "transform: expected an object");
+    struct TransformFields {
+      glm::vec3 position, rotation, scale;
+      void fields(FieldVisitor& v) {
+        field(v, "position", position);
+        field(v, "rotation", rotation);
+        field(v, "scale", scale);
+      }
+    } f{entity.transform().localPosition, entity.transform().localEulerAngles(), entity.transform().localScale};
+    const std::string error = fromJson(t, f, {.rejectUnknownKeys = true});
+    if (!error.empty()) fail(where, "transform." + error);
+    entity.transform().localPosition = f.position;
+    if (t.contains("rotation")) entity.transform().setLocalEulerAngles(f.rotation);
+    entity.transform().localScale = f.scale;
+  }
+
+  const TypeInfo& typeNamed(const json& name, const std::string& where) const {
+    if (!name.is_string()) fail(where, "type: expected a component type name");
+    const TypeInfo* type = TypeRegistry::instance().find(name.get<std::string>());
+    if (!type) fail(where, "unknown component type \"" + name.get<std::string>() + "\"");
+    return *type;
+  }
+
+  void addComponent(const json& c, Entity& entity) {
+    const std::string where = entity.path();
+    if (!c.is_object()) fail(where, "a component must be a JSON object");
+    for (auto it = c.begin(); it != c.end(); ++it)
+      if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
+        fail(where, "unknown component key \"" + it.key() + "\"");
+    const TypeInfo& type = typeNamed(c.value("type", json()), where);
+    Component& comp = entity.addComponent(type);
+    configure(c, comp, entity);
+  }
+
+  void applyOverrides(const json& overrides, Entity& root) {
+    if (!overrides.is_array()) fail(root.path(), "overrides: expected an array");
+    for (const json& o : overrides) {
+      if (!o.is_object()) fail(root.path(), "overrides: each override must be an object");
+      const std::string rel = o.value("path", std::string());
+      Entity* target = rel.empty() ? &root : root.find(rel);
+      if (!target) fail(root.path(), "overrides: no child \"" + rel + "\"");
+      const TypeInfo& type = typeNamed(o.value("type", json()), target->path());
+      Component* comp = nullptr;
+      for (auto& owned : target->components())
+        if (&owned->type() == &type) comp = owned.get();
+      if (!comp) fail(target->path(), "overrides: no component " + type.name + " to override");
+      configure(o, *comp, *target);
+    }
+  }
+
+  void configure(const json& c, Component& comp, Entity& entity) {
+    const std::string where = entity.path() + ": " + comp.type().name;
+    if (c.contains("enabled")) {
+      if (!c["enabled"].is_boolean()) fail(where + ".enabled", "expected true or false");
+      comp.setEnabled(c["enabled"].get<bool>());
+    }
+    if (!c.contains("fields")) return;
+    JsonReadOptions options;
+    options.rejectUnknownKeys = true;
+    options.onRef = [&](RefBase& ref, const json& value) -> std::string {
+      if (value.is_null()) {
+        ref.clear();
+        return "";
+      }
+      if (!value.is_string()) return "expected a reference path or null";
+      pending_.push_back({&ref, value.get<std::string>(), &entity, ""});
+      return "";
+    };
+    const std::size_t firstPending = pending_.size();
+    const std::string error = readFieldsFromJson(c["fields"], [&](FieldVisitor& v) { comp.fields(v); }, options);
+    if (!error.empty()) fail(where + "." + error, "");
+    labelReferences(comp, firstPending, where);
+  }
+
+  // Gives each pending reference of one component the name of its field, for error messages.
+  void labelReferences(Component& comp, std::size_t first, const std::string& where) {
+    class Namer final : public FieldVisitor {
+     public:
+      Namer(std::vector<PendingRef>& p, std::size_t first, std::string prefix) : p_(p), i_(first), prefix_(std::move(prefix)) {}
+      void value(const char* name, FieldValue v) override {
+        if (auto* r = std::get_if<RefBase*>(&v))
+          for (std::size_t k = i_; k < p_.size(); ++k)
+            if (p_[k].ref == *r) p_[k].where = prefix_ + name;
+      }
+      void record(const char* name, RecordAccess& r) override {
+        Namer sub(p_, i_, prefix_ + name + ".");
+        r.visit(sub);
+      }
+      void list(const char* name, ListAccess& l) override {
+        for (std::size_t k = 0; k < l.size(); ++k) {
+          Namer sub(p_, i_, prefix_ + name + "[" + std::to_string(k) + "]");
+          l.visitElement(k, sub);
+        }
+      }
+
+     private:
+      std::vector<PendingRef>& p_;
+      std::size_t i_;
+      std::string prefix_;
+    };
+    Namer namer(pending_, first, where + ".");
+    comp.fields(namer);
+  }
+
+  ContentLoader& loader_;
+  Scene& scene_;
+  std::string file_;
+  std::vector<PendingRef> pending_;
+};
+
+ContentLoader::ContentLoader(fs::path contentDir)
+    : dir_(std::move(contentDir)), library_(std::make_unique<Scene>("templates")) {}
+
+ContentLoader::~ContentLoader() = default;
+
+bool ContentLoader::sceneExists(const std::string& name) const {
+  std::error_code ec;
+  return isPlainName(name) && fs::is_regular_file(dir_ / "scenes" / (name + ".json"), ec);
+}
+
+std::unique_ptr<Scene> ContentLoader::loadScene(const std::string& name, SceneManager* manager) {
+  if (!sceneExists(name)) throw ContentError("unknown scene \"" + name + "\" (no " + (dir_ / "scenes").string() + "/" + name + ".json)");
+  const fs::path file = dir_ / "scenes" / (name + ".json");
+  const json doc = readJsonFile(file);
+  if (!doc.is_object()) throw ContentError(file.string() + ": a scene must be a JSON object");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "entities" && it.key() != "config")
+      throw ContentError(file.string() + ": unknown scene key \"" + it.key() + "\"");
+  auto scene = std::make_unique<Scene>(name, manager);
+  if (doc.contains("config")) scene->setConfig(doc["config"]);
+  SceneBuilder builder(*this, *scene, file.string());
+  if (doc.contains("entities")) {
+    if (!doc["entities"].is_array()) throw ContentError(file.string() + ": entities: expected an array");
+    for (const json& e : doc["entities"]) builder.build(e, nullptr);
+  }
+  builder.resolveReferences();
+  return scene;
+}
+
+Entity& ContentLoader::templateRoot(const std::string& name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+  const fs::path file = dir_ / "templates" / (name + ".json");
+  std::error_code ec;
+  if (!isPlainName(name) || !fs::is_regular_file(file, ec)) throw ContentError("unknown template \"" + name + "\"");
+  if (loadingTemplates_.count(name)) throw ContentError(file.string() + ": template includes itself");
+  loadingTemplates_[name] = true;
+  json doc = readJsonFile(file);
+  if (doc.is_object() && !doc.contains("name")) doc["name"] = name;
+  SceneBuilder builder(*this, *library_, file.string());
+  Entity& root = builder.build(doc, nullptr);
+  templates_[name] = &root;
+  builder.resolveReferences();
+  loadingTemplates_.erase(name);
+  return root;
+}
+
+SceneManager::Loader sceneLoaderFor(ContentLoader& content) {
+  return {[&content](const std::string& name, SceneManager& manager) { return content.loadScene(name, &manager); },
+          [&content](const std::string& name) { return content.sceneExists(name); }};
+}
+
+}  // namespace zd

@@ -1,0 +1,25 @@
+#pragma once
+// Settings: values that are not scene content (the data directory, platform identifiers, the
+// font). Read from a JSON settings file (content/settings.json, or the file named by the
+// environment variable ZD_SETTINGS); a missing key gives the caller's default.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace zd {
+
+class Settings {
+ public:
+  // Loads the file; false with `error` set when it exists but does not parse.
+  static bool load(const std::string& path, std::string& error);
+  static void set(const std::string& key, nlohmann::json value);
+  static std::string getString(std::string_view key, const std::string& fallback);
+  static int getInt(std::string_view key, int fallback);
+  static float getFloat(std::string_view key, float fallback);
+  static bool getBool(std::string_view key, bool fallback);
+  static const nlohmann::json& all();
+};
+
+}  // namespace zd

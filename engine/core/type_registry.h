@@ -1,0 +1,130 @@
+#pragma once
+// The component types the content loader, template copying and calls by name know about.
+// Each subsystem registers its types once at start-up (see engine_types.cpp and the game's own
+// registration). Registering a type again returns the same entry.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/component.h"
+#include "engine/core/method_arg.h"
+
+namespace zd {
+
+// Which hooks a type overrides; the scene calls only those.
+enum HookBit : std::uint32_t {
+  kHookFrame = 1u << 0,
+  kHookFixedStep = 1u << 1,
+  kHookFirstFrame = 1u << 2,
+};
+
+struct MethodInfo {
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const MethodArg&)> invoke;
+};
+
+struct TypeInfo {
+  std::string name;
+  int executionOrder = 0;  // lower runs first within each phase
+  std::uint32_t hooks = 0;
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::map<std::string, MethodInfo, std::less<>> methods;
+
+  const MethodInfo* method(std::string_view methodName) const {
+    auto it = methods.find(methodName);
+    return it == methods.end() ? nullptr : &it->second;
+  }
+};
+
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  TypeInfo& info() { return info_; }
+  TypeBuilder& order(int executionOrder) {
+    info_.executionOrder = executionOrder;
+    return *this;
+  }
+  TypeBuilder& method(const std::string& name, void (T::*fn)()) {
+    info_.methods[name] = {ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    return *this;
+  }
+  TypeBuilder& method(const std::string& name, void (T::*fn)(int)) {
+    info_.methods[name] = {ArgKind::Int, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<int>(a));
+                           }};
+    return *this;
+  }
+  TypeBuilder& method(const std::string& name, void (T::*fn)(float)) {
+    info_.methods[name] = {ArgKind::Float, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<float>(a));
+                           }};
+    return *this;
+  }
+  TypeBuilder& method(const std::string& name, void (T::*fn)(const std::string&)) {
+    info_.methods[name] = {ArgKind::String, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                           }};
+    return *this;
+  }
+  TypeBuilder& method(const std::string& name, void (T::*fn)(Entity*)) {
+    info_.methods[name] = {ArgKind::Entity, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<Ref<Entity>>(a).get());
+                           }};
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& instance();
+
+  template <typename T>
+  TypeBuilder<T> component(const std::string& name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto [it, inserted] = byType_.try_emplace(std::type_index(typeid(T)));
+    if (inserted) {
+      it->second = std::make_unique<TypeInfo>();
+      TypeInfo& info = *it->second;
+      info.name = name;
+      info.hooks = hooksOf<T>();
+      info.create = [] { return std::make_unique<T>(); };
+      info.clone = [](const Component& src) { return std::make_unique<T>(static_cast<const T&>(src)); };
+      byName_[name] = &info;
+    }
+    return TypeBuilder<T>(*it->second);
+  }
+
+  const TypeInfo* find(std::string_view name) const;
+  template <typename T>
+  const TypeInfo* of() const {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    return it == byType_.end() ? nullptr : it->second.get();
+  }
+
+ private:
+  template <typename T>
+  static std::uint32_t hooksOf() {
+    std::uint32_t h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) h |= kHookFrame;
+    if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) h |= kHookFixedStep;
+    if constexpr (!std::is_same_v<decltype(&T::onFirstFrame), void (Component::*)()>) h |= kHookFirstFrame;
+    return h;
+  }
+
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+  std::map<std::string, TypeInfo*, std::less<>> byName_;
+};
+
+}  // namespace zd

@@ -1,0 +1,63 @@
+#include "tests/support/scene_fixture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <unistd.h>
+
+#include "engine/core/storage.h"
+
+namespace zd::test {
+
+namespace fs = std::filesystem;
+
+LogCapture::LogCapture() {
+  previous_ = Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
+}
+
+LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+
+std::size_t LogCapture::count(std::string_view text) const {
+  return static_cast<std::size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+TempDataDir::TempDataDir() {
+  static std::atomic<int> counter{0};
+  // The save files lie beside the data directory (their names start with a backslash), so
+  // each test gets a parent folder of its own with the data directory inside it.
+  const fs::path parent = fs::temp_directory_path() /
+                          ("zd-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(parent);
+  fs::create_directories(parent / "data");
+  path_ = (parent / "data").string();
+  Storage::setDataPath(path_);
+}
+
+TempDataDir::~TempDataDir() {
+  std::error_code ec;
+  fs::remove_all(fs::path(path_).parent_path(), ec);
+}
+
+SceneTest::SceneTest()
+    : content(std::make_unique<ContentLoader>(ZD_TEST_CONTENT_DIR)), runtime(sceneLoaderFor(*content)) {}
+
+Scene& SceneTest::newScene(const std::string& name) {
+  return runtime.scenes().adopt(std::make_unique<Scene>(name, &runtime.scenes()));
+}
+
+Scene& SceneTest::loadScene(const std::string& name) {
+  runtime.scenes().loadNow(name);
+  return scene();
+}
+
+void SceneTest::runFrames(int n, float dt) {
+  for (int i = 0; i < n; ++i) runtime.frame(dt);
+}
+
+void SceneTest::runSeconds(double seconds, float dt) { runFrames(static_cast<int>(std::lround(seconds / dt)), dt); }
+
+}  // namespace zd::test

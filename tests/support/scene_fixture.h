@@ -1,0 +1,65 @@
+#pragma once
+// Test helpers: capture the debug log, give each test a fresh data directory, and run a scene
+// at a fixed frame delta.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/content_loader.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace zd::test {
+
+// Records every log line while alive.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool contains(std::string_view text) const;
+  std::size_t count(std::string_view text) const;
+  void clear() { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+  Log::Sink previous_;
+};
+
+// A fresh, empty data directory for one test, set as Storage's data path and removed after.
+class TempDataDir {
+ public:
+  TempDataDir();
+  ~TempDataDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A runtime with one scene, stepped at 60 frames a second.
+class SceneTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  SceneTest();
+  // A fresh running scene (built in code) that replaces the current one.
+  Scene& newScene(const std::string& name = "test");
+  // Loads a content scene by name through `content` (the repository's content by default).
+  Scene& loadScene(const std::string& name);
+  Scene& scene() { return *runtime.scenes().activeScene(); }
+  void runFrames(int n, float dt = kFrame);
+  void runSeconds(double seconds, float dt = kFrame);
+
+  LogCapture log;
+  TempDataDir data;
+  std::unique_ptr<ContentLoader> content;
+  Runtime runtime;
+};
+
+}  // namespace zd::test
