@@ -1,0 +1,9 @@
+#include "engine/platform/platform_types.h"
+
+#include "engine/core/type_registry.h"
+
+namespace zd {
+
+void registerPlatformTypes() {}
+
+}  // namespace zd

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zd {
+
+// Registers the component types of game/persistence/ with the TypeRegistry.
+void registerGamePersistenceTypes();
+
+}  // namespace zd
