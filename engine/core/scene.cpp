@@ -258,9 +258,12 @@ void Scene::runLateSystems(float dt) {
 }
 
 void Scene::sendPause(bool paused) {
+  // Every component that has been created, enabled or not; one never created has loaded
+  // nothing and has nothing to save.
   std::vector<Ref<Component>> all;
   for (const auto& e : entities_)
-    for (const auto& c : e->components_) all.emplace_back(c.get());
+    for (const auto& c : e->components_)
+      if (c->created_) all.emplace_back(c.get());
   for (auto& c : all)
     if (c) c->onPause(paused);
 }

@@ -43,7 +43,12 @@ TempDataDir::~TempDataDir() {
 }
 
 SceneTest::SceneTest()
-    : content(std::make_unique<ContentLoader>(ZD_TEST_CONTENT_DIR)), runtime(sceneLoaderFor(*content)) {}
+    : content(std::make_unique<ContentLoader>(ZD_TEST_CONTENT_DIR)),
+      runtime(SceneManager::Loader{
+          [this](const std::string& name, SceneManager& m) { return content->loadScene(name, &m); },
+          [this](const std::string& name) { return content->sceneExists(name); }}) {}
+
+void SceneTest::useContent(const std::string& dir) { content = std::make_unique<ContentLoader>(dir); }
 
 Scene& SceneTest::newScene(const std::string& name) {
   return runtime.scenes().adopt(std::make_unique<Scene>(name, &runtime.scenes()));

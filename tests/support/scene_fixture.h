@@ -50,7 +50,9 @@ class SceneTest : public ::testing::Test {
   SceneTest();
   // A fresh running scene (built in code) that replaces the current one.
   Scene& newScene(const std::string& name = "test");
-  // Loads a content scene by name through `content` (the repository's content by default).
+  // Loads scenes and templates from `dir` from now on (the repository's content by default).
+  void useContent(const std::string& dir);
+  // Loads a content scene by name through `content`.
   Scene& loadScene(const std::string& name);
   Scene& scene() { return *runtime.scenes().activeScene(); }
   void runFrames(int n, float dt = kFrame);

@@ -1,0 +1,144 @@
+// The order of hooks within a frame, first-frame order, disabled components and pause.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "tests/engine/core/recorder.h"
+#include "tests/support/scene_fixture.h"
+
+namespace zd::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// On its first frame it schedules a call with delay 0.
+class Sequencer : public Recorder {
+ public:
+  void onFrame() override {
+    Recorder::onFrame();
+    if (!done) {
+      done = true;
+      schedule("Ping", 0.0f);
+    }
+  }
+  bool done = false;
+};
+
+class LifecycleTest : public SceneTest {
+ protected:
+  LifecycleTest() {
+    registerRecorders();
+    TypeRegistry::instance().component<Sequencer>("Sequencer").method("Ping", &Recorder::Ping);
+    hookLog().clear();
+  }
+  // Builds the scene first and starts it afterwards, as a loaded scene starts.
+  template <typename Build>
+  Scene& startScene(Build&& build) {
+    auto s = std::make_unique<Scene>("test", &runtime.scenes());
+    build(*s);
+    return runtime.scenes().adopt(std::move(s));
+  }
+  template <typename T>
+  static T& add(Entity& e, const std::string& label) {
+    auto& r = e.addComponent<T>();
+    r.label = label;
+    return r;
+  }
+};
+
+TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
+  Entity* a = nullptr;
+  startScene([&](Scene& s) { add<Sequencer>(*(a = &s.createEntity("a")), "a"); });
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("a.create", "a.enable", "a.first", "a.fixed", "a.frame", "a.ping"));
+  hookLog().clear();
+  scene().destroy(*a);
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("a.disable", "a.destroy"));
+}
+
+TEST_F(LifecycleTest, FirstFramesFollowExecutionOrderNotCreationOrder) {
+  startScene([](Scene& s) {
+    add<Recorder>(s.createEntity("late"), "late");
+    add<EarlyRecorder>(s.createEntity("early"), "early");
+  });
+  hookLog().clear();
+  runFrames(1);
+  EXPECT_THAT(hookLog(), ElementsAre("early.first", "late.first", "early.frame", "late.frame"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndKeepsItsFields) {
+  Recorder* r = nullptr;
+  startScene([&](Scene& s) { r = &add<Recorder>(s.createEntity("a"), "a"); });
+  r->counter = 7;
+  r->setEnabled(false);
+  hookLog().clear();
+  runFrames(3, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre());
+  EXPECT_EQ(r->counter, 7);
+  r->setEnabled(true);
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("a.enable", "a.first", "a.fixed", "a.frame"));
+}
+
+TEST_F(LifecycleTest, InactiveEntityDefersCreationUntilActivated) {
+  Entity* e = nullptr;
+  startScene([&](Scene& s) {
+    e = &s.createEntity("a");
+    add<Recorder>(*e, "a");
+    e->setActive(false);
+  });
+  runFrames(2);
+  EXPECT_THAT(hookLog(), ElementsAre());
+  e->setActive(true);
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("a.create", "a.enable", "a.first", "a.fixed", "a.frame"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStillRunsItsDelayedCalls) {
+  Recorder* r = nullptr;
+  startScene([&](Scene& s) { r = &add<Recorder>(s.createEntity("a"), "a"); });
+  r->schedule("Ping", 0.1f);
+  r->setEnabled(false);
+  hookLog().clear();
+  runSeconds(0.2);
+  EXPECT_THAT(hookLog(), ElementsAre("a.ping"));
+}
+
+TEST_F(LifecycleTest, PauseReachesEveryCreatedComponentEvenDisabled) {
+  startScene([](Scene& s) {
+    add<Recorder>(s.createEntity("a"), "a");
+    add<Recorder>(s.createEntity("b"), "b").setEnabled(false);
+    Entity& c = s.createEntity("c");
+    add<Recorder>(c, "c");
+    c.setActive(false);
+  });
+  hookLog().clear();
+  runtime.pause(true);
+  runtime.pause(false);
+  // c was never created (its entity never became active): it has nothing to save.
+  EXPECT_THAT(hookLog(), ElementsAre("a.pause", "b.pause", "a.resume", "b.resume"));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+  Recorder* r = nullptr;
+  startScene([&](Scene& s) { r = &add<Recorder>(s.createEntity("a"), "a"); });
+  (void)r;
+  hookLog().clear();
+  runSeconds(1.0);
+  EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "a.fixed"), 50);
+  hookLog().clear();
+  Time::setScale(0.5f);
+  runSeconds(1.0);
+  EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "a.fixed"), 25);
+  Time::setScale(0.0f);
+  hookLog().clear();
+  runSeconds(1.0);
+  EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "a.fixed"), 0);
+  Time::setScale(1.0f);
+}
+
+}  // namespace
+}  // namespace zd::test
