@@ -23,6 +23,7 @@ enum HookBit : std::uint32_t {
   kHookFrame = 1u << 0,
   kHookFixedStep = 1u << 1,
   kHookFirstFrame = 1u << 2,
+  kHookPointerClick = 1u << 3,
 };
 
 struct MethodInfo {
@@ -120,6 +121,8 @@ class TypeRegistry {
     if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) h |= kHookFrame;
     if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) h |= kHookFixedStep;
     if constexpr (!std::is_same_v<decltype(&T::onFirstFrame), void (Component::*)()>) h |= kHookFirstFrame;
+    if constexpr (!std::is_same_v<decltype(&T::onPointerClick), void (Component::*)(const PointerEvent&)>)
+      h |= kHookPointerClick;
     return h;
   }
 
