@@ -1,0 +1,137 @@
+#include "engine/audio/clip_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace zd {
+namespace {
+
+constexpr double kRate = AudioClip::kSampleRate;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// White noise in [-1, 1] from a fixed seed: the same clip on every run and every machine.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed) : state_(seed) {}
+  float next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_) / 2147483648.0f - 1.0f;
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+AudioClip blank(std::string_view name, double seconds) {
+  AudioClip clip;
+  clip.name = std::string(name);
+  clip.samples.resize(static_cast<std::size_t>(seconds * kRate));
+  return clip;
+}
+
+// Scales the clip so its loudest sample is `peak`.
+void normalise(AudioClip& clip, float peak) {
+  float loudest = 0.0f;
+  for (float s : clip.samples) loudest = std::max(loudest, std::abs(s));
+  if (loudest <= 0.0f) return;
+  for (float& s : clip.samples) s *= peak / loudest;
+}
+
+// Ramps the last `seconds` down to 0 so the clip ends without a click.
+void fadeOut(AudioClip& clip, double seconds) {
+  const std::size_t n = std::min(clip.samples.size(), static_cast<std::size_t>(seconds * kRate));
+  const std::size_t start = clip.samples.size() - n;
+  for (std::size_t i = 0; i < n; ++i) clip.samples[start + i] *= 1.0f - static_cast<float>(i + 1) / n;
+}
+
+AudioClip explosion() {
+  AudioClip clip = blank("explosion", 1.1);
+  Noise noise(0x5eed0001u);
+  double phase = 0.0;
+  float dark = 0.0f;  // low-passed noise
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const double t = i / kRate;
+    const double attack = std::min(1.0, t / 0.004);
+    // The noise filter closes as the blast fades: a bright crack, then a rumble.
+    const float cutoff = static_cast<float>(0.03 + 0.5 * std::exp(-t * 6.0));
+    dark += cutoff * (noise.next() - dark);
+    const double rumble = dark * attack * std::exp(-t * 3.2);
+    // The thump falls from 90 Hz to 35 Hz.
+    phase += (35.0 + 55.0 * std::exp(-t * 8.0)) / kRate;
+    const double thump = std::sin(kTwoPi * phase) * attack * std::exp(-t * 4.5);
+    clip.samples[i] = static_cast<float>(1.6 * rumble + 0.8 * thump);
+  }
+  normalise(clip, 0.9f);
+  fadeOut(clip, 0.05);
+  return clip;
+}
+
+// A bell-like tone that starts at `start` seconds: a partial an octave up, a quick decay.
+double bell(double t, double start, double hz) {
+  if (t < start) return 0.0;
+  const double u = t - start;
+  const double envelope = std::min(1.0, u / 0.002) * std::exp(-u * 9.0);
+  return envelope * (std::sin(kTwoPi * hz * u) + 0.3 * std::sin(kTwoPi * 2.0 * hz * u));
+}
+
+AudioClip coin() {
+  AudioClip clip = blank("coin", 0.4);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const double t = i / kRate;
+    clip.samples[i] = static_cast<float>(bell(t, 0.0, 988.0) + bell(t, 0.07, 1319.0));
+  }
+  normalise(clip, 0.8f);
+  fadeOut(clip, 0.02);
+  return clip;
+}
+
+AudioClip click() {
+  AudioClip clip = blank("click", 0.03);
+  Noise noise(0x5eed0003u);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const double t = i / kRate;
+    clip.samples[i] = static_cast<float>(std::sin(kTwoPi * 2000.0 * t) * std::exp(-t * 200.0) +
+                                         0.5 * noise.next() * std::exp(-t * 400.0));
+  }
+  normalise(clip, 0.6f);
+  fadeOut(clip, 0.003);
+  return clip;
+}
+
+AudioClip fuse() {
+  AudioClip clip = blank("fuse", 1.0);
+  Noise noise(0x5eed0004u);
+  float previous = 0.0f;
+  float hiss = 0.0f;
+  float crackle = 0.0f;  // the current pop, decaying
+  // Pops may not start in the last 5 ms, so none is cut at the loop point.
+  const std::size_t lastPop = clip.samples.size() - static_cast<std::size_t>(0.005 * kRate);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const float white = noise.next();
+    // High-passed noise with a little smoothing: a hiss without rumble or fizz.
+    hiss += 0.6f * ((white - previous) - hiss);
+    previous = white;
+    if (i < lastPop && noise.next() > 0.9986f) crackle = 1.0f;  // about 30 pops a second
+    crackle *= 0.985f;
+    clip.samples[i] = 0.5f * hiss + crackle * noise.next();
+  }
+  // Steady level with no fades, so the clip loops without a seam.
+  normalise(clip, 0.35f);
+  return clip;
+}
+
+}  // namespace
+
+std::optional<AudioClip> synthesiseClip(std::string_view name) {
+  if (name == "explosion") return explosion();
+  if (name == "coin") return coin();
+  if (name == "click") return click();
+  if (name == "fuse") return fuse();
+  return std::nullopt;
+}
+
+}  // namespace zd
