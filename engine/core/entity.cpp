@@ -6,6 +6,29 @@
 
 namespace zd {
 
+Component* detail::findComponent(Entity* entity, bool (*matches)(Component*)) {
+  for (auto& c : entity->components())
+    if (matches(c.get())) return c.get();
+  return nullptr;
+}
+
+template <>
+bool Ref<Entity>::assignFromEntity(Entity* entity) {
+  reset(entity);
+  return true;
+}
+
+template <>
+bool Ref<Entity>::assignObject(Object* object) {
+  if (!object) {
+    clear();
+    return true;
+  }
+  auto* e = dynamic_cast<Entity*>(object);
+  if (e) reset(e);
+  return e != nullptr;
+}
+
 Entity::Entity(Scene& scene, std::string entityName) : name(std::move(entityName)), scene_(&scene), transform_(*this) {}
 
 Entity::~Entity() = default;

@@ -114,20 +114,4 @@ class Entity final : public Object {
   bool doomed_ = false;  // taken by the destruction running now
 };
 
-template <typename T>
-bool Ref<T>::assignFromEntity(Entity* entity) {
-  if (!entity) {
-    clear();
-    return true;
-  }
-  if constexpr (std::is_same_v<T, Entity>) {
-    reset(entity);
-    return true;
-  } else {
-    T* c = entity->getComponent<T>();
-    reset(c);
-    return c != nullptr;
-  }
-}
-
 }  // namespace zd

@@ -10,6 +10,12 @@
 namespace zd {
 
 class Entity;
+class Component;
+
+namespace detail {
+// The first component on `entity` for which `matches` holds, or null (defined with Entity).
+Component* findComponent(Entity* entity, bool (*matches)(Component*));
+}  // namespace detail
 
 // The type-erased face of a Ref, used by field reflection (content loading, template copying).
 class RefBase {
@@ -57,7 +63,15 @@ class Ref final : public RefBase {
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* o) const { return get() == o; }
 
-  bool assignFromEntity(Entity* entity) override;
+  bool assignFromEntity(Entity* entity) override {
+    if (!entity) {
+      clear();
+      return true;
+    }
+    Component* c = detail::findComponent(entity, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
+    reset(dynamic_cast<T*>(c));
+    return c != nullptr;
+  }
   bool assignObject(Object* object) override {
     if (!object) {
       clear();
@@ -71,5 +85,11 @@ class Ref final : public RefBase {
   }
   bool refersToEntity() const override { return std::is_same_v<T, Entity>; }
 };
+
+// Entity references are resolved where Entity is complete (entity.cpp).
+template <>
+bool Ref<Entity>::assignFromEntity(Entity* entity);
+template <>
+bool Ref<Entity>::assignObject(Object* object);
 
 }  // namespace zd
