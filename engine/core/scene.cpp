@@ -50,7 +50,8 @@ void Scene::HookList::run(F&& call) {
   const std::size_t n = items.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = items[i];
-    if (c->started_ && c->isActiveAndEnabled()) call(c);
+    // isActiveAndEnabled(), spelled out so the hot loop needs no call.
+    if (c->started_ && c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroying_) call(c);
   }
 }
 
