@@ -4,12 +4,14 @@
 // That one list serves the content loader, template copying, JSON save records and inspectors.
 //
 // Supported members: bool, int, std::uint8_t, float, std::string, glm::vec2/vec3/vec4, enums
-// (as int), Ref<T>, records (any type with a `fields(FieldVisitor&)` member) and std::vector of
-// any of these.
+// (as int), Ref<T>, records (any type with a `fields(FieldVisitor&)` member), shared records
+// (std::shared_ptr of a record: every copy of the pointer sees one record; an absent one is
+// created only by visitors that fill fields from data) and std::vector of any of these.
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -48,6 +50,8 @@ class FieldVisitor {
   virtual void value(const char* name, FieldValue value) = 0;
   virtual void record(const char* name, RecordAccess& record) = 0;
   virtual void list(const char* name, ListAccess& list) = 0;
+  // True for visitors that set fields from data; they create absent shared records.
+  virtual bool fillsFields() const { return false; }
 };
 
 template <typename T>
@@ -69,6 +73,19 @@ class RecordAccessOf final : public RecordAccess {
 };
 
 template <typename T>
+class SharedRecordAccessOf final : public RecordAccess {
+ public:
+  explicit SharedRecordAccessOf(std::shared_ptr<T>& r) : r_(r) {}
+  void visit(FieldVisitor& v) override {
+    if (!r_ && v.fillsFields()) r_ = std::make_shared<T>();
+    if (r_) r_->fields(v);
+  }
+
+ private:
+  std::shared_ptr<T>& r_;
+};
+
+template <typename T>
 class ListAccessOf final : public ListAccess {
  public:
   explicit ListAccessOf(std::vector<T>& l) : l_(l) {}
@@ -85,6 +102,11 @@ struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+template <typename T>
+struct IsSharedRecord : std::false_type {};
+template <Record T>
+struct IsSharedRecord<std::shared_ptr<T>> : std::true_type {};
+
 }  // namespace detail
 
 template <typename T>
@@ -97,6 +119,9 @@ void field(FieldVisitor& v, const char* name, T& member) {
   } else if constexpr (detail::IsVector<T>::value) {
     detail::ListAccessOf<typename T::value_type> access(member);
     v.list(name, access);
+  } else if constexpr (detail::IsSharedRecord<T>::value) {
+    detail::SharedRecordAccessOf<typename T::element_type> access(member);
+    v.record(name, access);
   } else if constexpr (Record<T>) {
     detail::RecordAccessOf<T> access(member);
     v.record(name, access);

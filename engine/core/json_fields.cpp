@@ -124,6 +124,8 @@ class JsonReader final : public FieldVisitor {
     }
   }
 
+  bool fillsFields() const override { return true; }
+
   void checkUnknownKeys() {
     if (single_ || !source_.is_object()) return;
     for (auto it = source_.begin(); it != source_.end(); ++it)

@@ -1,0 +1,52 @@
+#pragma once
+// SaveFile: the one path by which save records reach their files. Each record is one compact JSON
+// object (keys in declaration order, UTF-8 as is) that replaces the whole file atomically.
+//
+// Paths are the data directory's path and a literal joined with nothing between; every literal
+// begins with a backslash ("\信息.json"). On a system whose separator is '/' the backslash is an
+// ordinary character, so the files lie beside the data directory: existing saves rely on that.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json_fields.h"
+
+namespace zd {
+
+class SaveFile {
+ public:
+  static constexpr std::string_view k信息 = "\\信息.json";
+  static constexpr std::string_view k物品信息 = "\\物品信息.json";
+  static constexpr std::string_view k选择物品信息 = "\\选择物品信息.json";
+  static constexpr std::string_view k时间信息 = "\\时间信息.json";
+  static constexpr std::string_view k宝箱开启信息 = "\\宝箱开启信息.json";
+  static constexpr std::string_view k配置信息 = "\\配置信息.json";
+  static constexpr std::string_view k新手成就信息 = "\\新手成就信息.json";
+
+  static std::string path(std::string_view literal);
+
+  // Reads the file into a new record; keys the text lacks leave the type's defaults.
+  // None when the file is missing or yields no record. A file that exists but yields no record
+  // (empty, cut short, not JSON, wrong types) is moved aside with one log line, so the caller
+  // goes on as if it were missing and the player's data is never overwritten.
+  template <Record T>
+  static std::optional<T> read(const std::string& path) {
+    T record{};
+    if (!readInto(path, [&](FieldVisitor& v) { record.fields(v); })) return std::nullopt;
+    return record;
+  }
+  // Replaces the file with the record's JSON text; false (old content kept) when the write fails.
+  template <Record T>
+  static bool write(const std::string& path, T& record) {
+    return writeText(path, [&](FieldVisitor& v) { record.fields(v); });
+  }
+  // A file that exists and holds no text at all.
+  static bool isEmpty(const std::string& path);
+
+ private:
+  static bool readInto(const std::string& path, const FieldsFn& visit);
+  static bool writeText(const std::string& path, const FieldsFn& visit);
+};
+
+}  // namespace zd
