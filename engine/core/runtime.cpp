@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/task_queue.h"
 #include "engine/core/time.h"
 
 namespace zd {
@@ -24,6 +25,9 @@ void Runtime::frame(float unscaledDelta) {
   ++Time::frames_;
   ++frames_;
   simulated_ += scaled;
+
+  // Answers of asynchronous steps resume here, on the main thread, before the scene's hooks.
+  TaskQueue::drain();
 
   if (Scene* scene = scenes_.activeScene()) {
     scene->beginFrame(scaled);
