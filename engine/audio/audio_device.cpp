@@ -59,4 +59,8 @@ void AudioDevice::close() {
 
 bool AudioDevice::isOpen() { return device != 0; }
 
+void AudioDevice::setPaused(bool paused) {
+  if (device != 0) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+}
+
 }  // namespace zd

@@ -48,13 +48,22 @@ void fadeOut(AudioClip& clip, double seconds) {
   for (std::size_t i = 0; i < n; ++i) clip.samples[start + i] *= 1.0f - static_cast<float>(i + 1) / n;
 }
 
+// A clip of `seconds` whose samples are wave(t) in time order (t in seconds), scaled to `peak`
+// and faded out over its last `fade` seconds.
+template <typename Wave>
+AudioClip shaped(std::string_view name, double seconds, float peak, double fade, Wave wave) {
+  AudioClip clip = blank(name, seconds);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<float>(wave(i / kRate));
+  normalise(clip, peak);
+  fadeOut(clip, fade);
+  return clip;
+}
+
 AudioClip explosion() {
-  AudioClip clip = blank("explosion", 1.1);
   Noise noise(0x5eed0001u);
   double phase = 0.0;
   float dark = 0.0f;  // low-passed noise
-  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-    const double t = i / kRate;
+  return shaped("explosion", 1.1, 0.9f, 0.05, [&](double t) {
     const double attack = std::min(1.0, t / 0.004);
     // The noise filter closes as the blast fades: a bright crack, then a rumble.
     const float cutoff = static_cast<float>(0.03 + 0.5 * std::exp(-t * 6.0));
@@ -63,11 +72,8 @@ AudioClip explosion() {
     // The thump falls from 90 Hz to 35 Hz.
     phase += (35.0 + 55.0 * std::exp(-t * 8.0)) / kRate;
     const double thump = std::sin(kTwoPi * phase) * attack * std::exp(-t * 4.5);
-    clip.samples[i] = static_cast<float>(1.6 * rumble + 0.8 * thump);
-  }
-  normalise(clip, 0.9f);
-  fadeOut(clip, 0.05);
-  return clip;
+    return 1.6 * rumble + 0.8 * thump;
+  });
 }
 
 // A bell-like tone that starts at `start` seconds: a partial an octave up, a quick decay.
@@ -79,27 +85,14 @@ double bell(double t, double start, double hz) {
 }
 
 AudioClip coin() {
-  AudioClip clip = blank("coin", 0.4);
-  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-    const double t = i / kRate;
-    clip.samples[i] = static_cast<float>(bell(t, 0.0, 988.0) + bell(t, 0.07, 1319.0));
-  }
-  normalise(clip, 0.8f);
-  fadeOut(clip, 0.02);
-  return clip;
+  return shaped("coin", 0.4, 0.8f, 0.02, [](double t) { return bell(t, 0.0, 988.0) + bell(t, 0.07, 1319.0); });
 }
 
 AudioClip click() {
-  AudioClip clip = blank("click", 0.03);
   Noise noise(0x5eed0003u);
-  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-    const double t = i / kRate;
-    clip.samples[i] = static_cast<float>(std::sin(kTwoPi * 2000.0 * t) * std::exp(-t * 200.0) +
-                                         0.5 * noise.next() * std::exp(-t * 400.0));
-  }
-  normalise(clip, 0.6f);
-  fadeOut(clip, 0.003);
-  return clip;
+  return shaped("click", 0.03, 0.6f, 0.003, [&](double t) {
+    return std::sin(kTwoPi * 2000.0 * t) * std::exp(-t * 200.0) + 0.5 * noise.next() * std::exp(-t * 400.0);
+  });
 }
 
 AudioClip fuse() {
@@ -120,7 +113,7 @@ AudioClip fuse() {
     clip.samples[i] = 0.5f * hiss + crackle * noise.next();
   }
   // Steady level with no fades, so the clip loops without a seam.
-  normalise(clip, 0.35f);
+  normalise(clip, 0.6f);
   return clip;
 }
 

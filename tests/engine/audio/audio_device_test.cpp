@@ -29,7 +29,8 @@ TEST(AudioDevice, WithNoDeviceTheGameRunsSilentAndTheMixerStillWorks) {
   EXPECT_FALSE(AudioDevice::isOpen());
   EXPECT_FALSE(AudioMixer::main().hasDevice());
   EXPECT_EQ(log.count("running silent"), 1u);
-  AudioDevice::close();  // closing what never opened does nothing
+  AudioDevice::setPaused(true);  // pausing or closing what never opened does nothing
+  AudioDevice::close();
 
   AudioMixer& mixer = AudioMixer::main();
   EXPECT_TRUE(mixer.setFloat(AudioMixer::kMasterParameter, -40.0f));
@@ -49,6 +50,8 @@ TEST(AudioDevice, ADeviceTakesOverTheMixerUntilClosed) {
     const auto v = AudioMixer::main().play(ClipLibrary::instance().find("click"), 1.0f, true);
     AudioMixer::main().setFloat(AudioMixer::kMasterParameter, i % 2 ? -40.0f : 1.0f);
     AudioMixer::main().stop(v);
+    if (i == 100) AudioDevice::setPaused(true);
+    if (i == 150) AudioDevice::setPaused(false);
   }
   AudioDevice::close();
   EXPECT_FALSE(AudioDevice::isOpen());
