@@ -87,7 +87,11 @@ void AudioMixer::renderS16(std::int16_t* out, int frames, int channels) {
 
 void AudioMixer::advance(int frames) {
   std::lock_guard lock(mutex_);
-  mixLocked(nullptr, frames);
+  for (Voice& v : voices_) {
+    const std::size_t size = v.clip->samples.size();
+    v.position = v.loop ? (v.position + frames) % size : std::min(v.position + frames, size);
+  }
+  dropEndedLocked();
 }
 
 bool AudioMixer::hasDevice() const {
@@ -100,7 +104,7 @@ void AudioMixer::setHasDevice(bool hasDevice) {
   hasDevice_ = hasDevice;
 }
 
-// Adds every voice's next `frames` samples to `out` (when given) and moves the voices on.
+// Adds every voice's next `frames` samples to `out` and moves the voices on.
 void AudioMixer::mixLocked(float* out, int frames) {
   for (Voice& v : voices_) {
     const std::vector<float>& samples = v.clip->samples;
@@ -109,7 +113,7 @@ void AudioMixer::mixLocked(float* out, int frames) {
         if (!v.loop) break;
         v.position = 0;
       }
-      if (out) out[i] += samples[v.position] * v.volume;
+      out[i] += samples[v.position] * v.volume;
       ++v.position;
     }
   }

@@ -174,7 +174,7 @@ TEST(AudioMixer, EmptyClipsAreNotPlayed) {
   EXPECT_FALSE(mixer.isPlaying(0));
 }
 
-TEST(AudioMixer, AdvancingWithoutOutputEndsClipsAtTheSamePoint) {
+TEST(AudioMixer, AdvancingWithoutOutputMovesVoicesAsRenderingDoes) {
   AudioMixer mixer;
   const auto clip = ramp(100);
   const auto v = mixer.play(clip, 1.0f, false);
@@ -183,6 +183,11 @@ TEST(AudioMixer, AdvancingWithoutOutputEndsClipsAtTheSamePoint) {
   EXPECT_FLOAT_EQ(render(mixer, 1)[0], clip->samples[60]);
   mixer.advance(39);
   EXPECT_FALSE(mixer.isPlaying(v));
+
+  const auto looped = mixer.play(clip, 1.0f, true);
+  mixer.advance(250);
+  EXPECT_TRUE(mixer.isPlaying(looped));
+  EXPECT_FLOAT_EQ(render(mixer, 1)[0], clip->samples[50]);
 }
 
 }  // namespace
