@@ -1,0 +1,77 @@
+#pragma once
+// NavAgent: moves its entity over the scene's nav-mesh through DetourCrowd. Uses onEnable and
+// onDisable to join and leave the scene's NavMesh.
+//
+// Each frame, after the delayed calls, the crowd advances and the agent writes its position
+// (and a heading along its velocity) into the entity's transform. Moving the transform by hand
+// warps the agent there. An agent whose transform is not on the mesh is off it: it reports so,
+// ignores destinations and stays where it is until it is moved onto the mesh.
+// The fields may be changed at any time; they take effect before the next movement.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace zd {
+
+class NavMesh;
+
+class NavAgent final : public Component {
+ public:
+  float speed = 3.5f;             // metres per second; 0 stops the agent where it stands
+  float acceleration = 8.0f;      // metres per second squared
+  float stoppingDistance = 0.0f;  // metres short of the destination where it stops
+  float radius = 0.5f;            // metres
+  float height = 2.0f;            // metres
+
+  void fields(FieldVisitor& v) override {
+    field(v, "speed", speed);
+    field(v, "acceleration", acceleration);
+    field(v, "stoppingDistance", stoppingDistance);
+    field(v, "radius", radius);
+    field(v, "height", height);
+  }
+  void onEnable() override;
+  void onDisable() override;
+
+  // Sends the agent to the mesh point nearest `point`. False, and nothing changes, when the agent
+  // is off the mesh or no mesh point lies near `point`.
+  bool setDestination(const glm::vec3& point);
+  // Stops following the destination.
+  void resetPath();
+  bool isOnNavMesh();
+  // The mesh point it walks to, while it has one.
+  bool hasDestination() const { return state_.hasDestination; }
+  glm::vec3 destination() const { return state_.destination; }
+  glm::vec3 velocity() const;  // metres per second; zero off the mesh
+  // Metres left along the path; 0 without a destination.
+  float remainingDistance() const;
+
+  // NavMesh's side: pick up warps and field changes, then write the moved position back.
+  void sync(NavMesh& mesh);
+  void afterStep(NavMesh& mesh);
+  void leaveCrowd(NavMesh& mesh);
+
+ private:
+  // Run-time link to the crowd; a copy of the agent (a template instance) starts unlinked.
+  struct State {
+    State() = default;
+    State(const State&) {}
+    State& operator=(const State&) { return *this = State(); }
+    State& operator=(State&&) = default;
+
+    int index = -1;       // crowd slot, -1 off the mesh
+    bool placed = false;  // `written` holds the transform position last seen
+    glm::vec3 written{0.0f};
+    bool hasDestination = false;
+    glm::vec3 destination{0.0f};
+    float appliedSpeed = -1.0f, appliedAcceleration = -1.0f, appliedRadius = -1.0f, appliedHeight = -1.0f;
+  };
+  void place(NavMesh& mesh, const glm::vec3& position);
+  void applyParams(NavMesh& mesh);
+  bool paramsChanged() const;
+
+  State state_;
+};
+
+}  // namespace zd

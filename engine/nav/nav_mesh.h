@@ -1,0 +1,64 @@
+#pragma once
+// NavMesh: a scene's navigation. Built once, on first use, from the scene's active NavSurface
+// and NavObstacle boxes (build parameters from the scene config "navigation"); geometry added
+// afterwards is not seen. Owns the DetourCrowd that moves every NavAgent and advances it once
+// per frame after the delayed calls.
+//
+// Reach it through scene.system<NavMesh>(). Queries build the mesh when it is not built yet and
+// answer "none" when the scene has nothing walkable.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_system.h"
+#include "engine/nav/nav_mesh_builder.h"
+
+class dtNavMeshQuery;
+class dtCrowd;
+class dtQueryFilter;
+
+namespace zd {
+
+class Scene;
+class NavAgent;
+
+class NavMesh final : public SceneSystem {
+ public:
+  static constexpr int kMaxAgents = 256;  // crowd capacity; agents past it stay off the mesh
+
+  explicit NavMesh(Scene& scene);
+  ~NavMesh() override;
+
+  int order() const override { return 0; }
+  void lateFrame(float dt) override;
+
+  // Builds the mesh if it is not built yet; false when the scene has nothing walkable (logged once).
+  bool ensureBuilt();
+  double buildMilliseconds() const { return buildMs_; }
+
+  // The nearest mesh point within `maxDistance` (a sphere, any area), or none.
+  std::optional<glm::vec3> sample(const glm::vec3& point, float maxDistance);
+  // A uniformly distributed point on the mesh, drawn from zd::Random; none without a mesh.
+  std::optional<glm::vec3> randomPoint();
+
+  // For NavAgent: the query and crowd exist once ensureBuilt() returned true.
+  dtNavMeshQuery& query() { return *query_; }
+  dtCrowd& crowd() { return *crowd_; }
+  const dtQueryFilter& filter() const;
+  void addAgent(NavAgent& agent);
+  void removeAgent(NavAgent& agent);
+
+ private:
+  Scene& scene_;
+  bool attempted_ = false;
+  double buildMs_ = 0.0;
+  NavMeshPtr mesh_;
+  std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+  std::vector<NavAgent*> agents_;  // enabled agents; each removes itself when disabled
+};
+
+}  // namespace zd

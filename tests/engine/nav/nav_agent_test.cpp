@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "tests/engine/nav/nav_fixture.h"
+
+namespace zd::test {
+namespace {
+
+using NavAgentTest = NavTest;
+
+glm::vec3 positionOf(NavAgent& a) { return a.entity().transform().position(); }
+
+TEST_F(NavAgentTest, ReachesADestinationBehindABuildingByWalkingAroundIt) {
+  NavAgent& agent = addAgent({0.0f, 0.0f, -15.0f});
+  ASSERT_TRUE(agent.setDestination({0.0f, 0.0f, 15.0f}));
+  bool enteredBuilding = false;
+  float sideways = 0.0f;
+  for (int i = 0; i < 60 * 20; ++i) {
+    runFrames(1);
+    enteredBuilding |= insideBuilding(positionOf(agent));
+    sideways = std::max(sideways, std::abs(positionOf(agent).x));
+  }
+  EXPECT_FALSE(enteredBuilding);
+  EXPECT_GT(sideways, kHalfBuilding);  // it went round a side
+  EXPECT_LT(glm::distance(positionOf(agent), glm::vec3(0.0f, 0.0f, 15.0f)), 0.3f);
+  EXPECT_LT(agent.remainingDistance(), 0.3f);
+}
+
+TEST_F(NavAgentTest, FacesWhereItWalksAndStopsAtTheStoppingDistance) {
+  NavAgent& agent = addAgent({-20.0f, 0.0f, -20.0f});
+  agent.stoppingDistance = 2.0f;
+  ASSERT_TRUE(agent.setDestination({20.0f, 0.0f, -20.0f}));
+  runSeconds(2.0);
+  EXPECT_GT(agent.velocity().x, 1.0f);
+  EXPECT_GT(agent.entity().transform().forward().x, 0.9f);  // heading +x
+  runSeconds(15.0);
+  EXPECT_NEAR(positionOf(agent).x, 18.0f, 0.5f);
+  EXPECT_FALSE(agent.hasDestination());
+  EXPECT_LT(glm::length(agent.velocity()), 0.01f);
+}
+
+TEST_F(NavAgentTest, SpeedZeroStopsItAtOnceAndRestoringTheSpeedResumes) {
+  NavAgent& agent = addAgent({-20.0f, 0.0f, 20.0f});
+  agent.speed = 4.0f;
+  ASSERT_TRUE(agent.setDestination({20.0f, 0.0f, 20.0f}));
+  runSeconds(2.0);
+  EXPECT_NEAR(glm::length(agent.velocity()), 4.0f, 0.2f);
+
+  agent.speed = 0.0f;
+  runFrames(1);
+  const glm::vec3 stopped = positionOf(agent);
+  runSeconds(3.0);
+  EXPECT_LT(glm::distance(positionOf(agent), stopped), 1e-3f);
+  EXPECT_LT(glm::length(agent.velocity()), 1e-3f);
+  EXPECT_TRUE(agent.hasDestination());
+
+  agent.speed = 4.0f * 1.8f;  // a later change, as a rampage makes it
+  runSeconds(2.0);
+  EXPECT_GT(positionOf(agent).x, stopped.x + 5.0f);
+  EXPECT_NEAR(glm::length(agent.velocity()), 7.2f, 0.3f);
+}
+
+TEST_F(NavAgentTest, AnAgentOffTheMeshIgnoresDestinationsUntilMovedOntoIt) {
+  NavAgent& agent = addAgent({100.0f, 0.0f, 100.0f});
+  EXPECT_FALSE(agent.isOnNavMesh());
+  EXPECT_FALSE(agent.setDestination({10.0f, 0.0f, 10.0f}));
+  runSeconds(1.0);
+  EXPECT_EQ(positionOf(agent), glm::vec3(100.0f, 0.0f, 100.0f));
+  EXPECT_FALSE(agent.hasDestination());
+
+  // Inside a building counts as off the mesh too.
+  agent.entity().transform().setPosition({1.0f, 0.0f, 1.0f});
+  EXPECT_FALSE(agent.isOnNavMesh());
+
+  agent.entity().transform().setPosition({10.0f, 0.3f, -10.0f});
+  EXPECT_TRUE(agent.isOnNavMesh());
+  ASSERT_TRUE(agent.setDestination({10.0f, 0.0f, 10.0f}));
+  runSeconds(10.0);
+  EXPECT_LT(glm::distance(positionOf(agent), glm::vec3(10.0f, 0.0f, 10.0f)), 0.3f);
+}
+
+TEST_F(NavAgentTest, MovingTheTransformByHandWarpsTheAgentAndKeepsItsDestination) {
+  NavAgent& agent = addAgent({-20.0f, 0.0f, -20.0f});
+  ASSERT_TRUE(agent.setDestination({-20.0f, 0.0f, 20.0f}));
+  runSeconds(1.0);
+  agent.entity().transform().setPosition({20.0f, 0.0f, -20.0f});
+  runFrames(1);
+  EXPECT_LT(glm::distance(positionOf(agent), glm::vec3(20.0f, 0.0f, -20.0f)), 0.2f);
+  runSeconds(20.0);
+  EXPECT_LT(glm::distance(positionOf(agent), glm::vec3(-20.0f, 0.0f, 20.0f)), 0.3f);
+}
+
+TEST_F(NavAgentTest, ADestinationOffTheMeshGoesToTheNearestMeshPoint) {
+  NavAgent& agent = addAgent({-20.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(agent.setDestination({-3.0f, 0.0f, 0.0f}));  // inside the building
+  EXPECT_NEAR(agent.destination().x, -kHalfBuilding - 0.5f, 0.3f);
+  EXPECT_FALSE(agent.setDestination({0.0f, 0.0f, 200.0f}));  // far from any mesh
+  EXPECT_NEAR(agent.destination().x, -kHalfBuilding - 0.5f, 0.3f);
+}
+
+TEST_F(NavAgentTest, ADisabledAgentLeavesTheCrowdAndADestroyedOneFreesItsSlot) {
+  NavAgent& agent = addAgent({-20.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(agent.setDestination({-20.0f, 0.0f, 20.0f}));
+  runSeconds(0.5);
+  agent.setEnabled(false);
+  const glm::vec3 held = positionOf(agent);
+  EXPECT_FALSE(agent.isOnNavMesh());
+  runSeconds(1.0);
+  EXPECT_EQ(positionOf(agent), held);
+  agent.setEnabled(true);
+  EXPECT_TRUE(agent.isOnNavMesh());
+  EXPECT_FALSE(agent.hasDestination());
+
+  // Slots come back when agents go: far more agents than the capacity, a batch at a time.
+  for (int batch = 0; batch < 3; ++batch) {
+    std::vector<NavAgent*> many;
+    for (int i = 0; i < NavMesh::kMaxAgents - 1; ++i)
+      many.push_back(&addAgent({-25.0f + (i % 50), 0.0f, 10.0f + i / 50}, "Many"));
+    runFrames(1);
+    for (NavAgent* a : many) EXPECT_TRUE(a->isOnNavMesh());
+    for (NavAgent* a : many) scene().destroy(a->entity());
+    runFrames(1);
+  }
+  EXPECT_FALSE(log.contains("crowd is full"));
+}
+
+TEST_F(NavAgentTest, HundredWanderingAgentsKeepMovingOnTheMeshForABattle) {
+  Random::seed(42);
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < 100; ++i) {
+    const auto p = mesh().randomPoint();
+    ASSERT_TRUE(p);
+    agents.push_back(&addAgent(*p, "Wanderer"));
+  }
+  std::vector<glm::vec3> last(agents.size());
+  for (std::size_t i = 0; i < agents.size(); ++i) last[i] = positionOf(*agents[i]);
+  constexpr float kDelta = 0.05f;  // coarser frames keep the 360 s short to run
+  constexpr int kWindow = 200;     // 10 s between checks
+  int idleWindows = 0;
+  for (int frame = 0; frame < static_cast<int>(360.0f / kDelta); ++frame) {
+    for (NavAgent* a : agents) {
+      if (a->remainingDistance() < 0.5f) {
+        ASSERT_TRUE(a->setDestination(*mesh().randomPoint()));
+      }
+    }
+    runFrames(1, kDelta);
+    if (frame % kWindow != kWindow - 1) continue;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      const glm::vec3 p = positionOf(*agents[i]);
+      ASSERT_TRUE(agents[i]->isOnNavMesh()) << i;
+      ASSERT_TRUE(mesh().sample(p, 0.3f)) << i << " at " << p.x << "," << p.y << "," << p.z;
+      ASSERT_FALSE(insideBuilding(p));
+      if (glm::distance(p, last[i]) < 1.0f) ++idleWindows;
+      last[i] = p;
+    }
+  }
+  EXPECT_LT(idleWindows, 10);  // of 3600 agent-windows; a jam may hold one for a while
+}
+
+}  // namespace
+}  // namespace zd::test
