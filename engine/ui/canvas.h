@@ -27,10 +27,14 @@ class Canvas : public Component {
   void fields(FieldVisitor& v) override { field(v, "referenceResolution", referenceResolution); }
 
   // Screen pixels per reference pixel for the current screen size.
-  float scaleFactor() const;
+  float scaleFactor() const { return scaleFactorFor(referenceResolution); }
   // The canvas' frame: local origin at the screen's centre, rectangle covering the screen.
-  UiFrame frame() const;
+  UiFrame frame() const { return frameFor(referenceResolution); }
 
+  static float scaleFactorFor(glm::vec2 reference);
+  static UiFrame frameFor(glm::vec2 reference);
+
+  // A size without area (a minimised window) is ignored.
   static void setScreenSize(glm::vec2 pixels);
   static glm::vec2 screenSize();
 

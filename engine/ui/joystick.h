@@ -1,7 +1,7 @@
 #pragma once
 // Joystick: an on-screen stick. A pointer pressed inside its rectangle drags the handle; the
 // offset from the rectangle's centre, over the radius (half the smaller side times handleRange),
-// gives the input, at most 1 long. Input shorter than deadZone reads 0. With snapping on an axis,
+// gives the input, at most 1 long. Input no longer than deadZone reads 0. With snapping on an axis,
 // that axis reads -1, 0 or 1: 0 when the input points within 22.5 degrees of the other axis.
 // Release (or losing the pointer) reads 0 again. Horizontal and vertical are in [-1, 1].
 
@@ -41,7 +41,7 @@ class Joystick : public Component, public PointerDragHandler {
   void onPointerUp(const PointerEvent& event) override;
 
  private:
-  float shaped(float value, float other) const;
+  float shaped(float value, bool snap) const;
   void follow(const PointerEvent& event);
   glm::vec2 input_{0.0f};
   int pointer_ = -1;  // the pointer holding the stick, -1 when free

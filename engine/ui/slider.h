@@ -27,6 +27,7 @@ class Slider : public Component, public PointerDragHandler {
   glm::vec4 handleColor{1.0f};
 
   void fields(FieldVisitor& v) override;
+  void onCreate() override;  // brings a value from content into the range, silently
 
   float value() const { return value_; }
   // Clamps to the range (and rounds with wholeNumbers); calls the bindings when it changed.
@@ -42,6 +43,7 @@ class Slider : public Component, public PointerDragHandler {
   void onPointerUp(const PointerEvent&) override {}
 
  private:
+  float clamped(float value) const;
   void setFromScreen(glm::vec2 screen);
   float value_ = 0.0f;
 };

@@ -1,9 +1,27 @@
 #include "engine/ui/ui_types.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace zd {
 
-void registerUiTypes() {}
+void registerUiTypes() {
+  TypeRegistry& r = TypeRegistry::instance();
+  r.component<Canvas>("Canvas");
+  r.component<RectTransform>("RectTransform");
+  r.component<Text>("Text");
+  r.component<Image>("Image");
+  r.component<Button>("Button");
+  r.component<Toggle>("Toggle");
+  r.component<Slider>("Slider");
+  r.component<Joystick>("Joystick");
+}
 
 }  // namespace zd
