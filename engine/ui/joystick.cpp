@@ -41,7 +41,9 @@ float Joystick::shaped(float value, bool snap) const {
 float Joystick::horizontal() const { return shaped(input_.x, snapX); }
 float Joystick::vertical() const { return shaped(input_.y, snapY); }
 
-glm::vec2 Joystick::handlePosition(const UiRect& rect) const { return rect.centre() + input_ * radiusOf(rect, handleRange); }
+glm::vec2 Joystick::handlePosition(const UiRect& rect) const {
+  return rect.centre() + input_ * radiusOf(rect, handleRange);
+}
 
 float Joystick::handleRadius(const UiRect& rect) const { return 0.5f * radiusOf(rect, 1.0f); }
 

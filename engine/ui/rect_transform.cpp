@@ -17,7 +17,9 @@ void RectTransform::fields(FieldVisitor& v) {
 
 glm::vec2 RectTransform::size() const { return anchorBox(*this, parentFrameOf(entity()).local).size + sizeDelta; }
 
-void RectTransform::setSize(glm::vec2 newSize) { sizeDelta = newSize - anchorBox(*this, parentFrameOf(entity()).local).size; }
+void RectTransform::setSize(glm::vec2 newSize) {
+  sizeDelta = newSize - anchorBox(*this, parentFrameOf(entity()).local).size;
+}
 
 UiRect RectTransform::rect() const {
   const glm::vec2 s = size();

@@ -30,9 +30,9 @@ class RectTransform : public Component {
   void fields(FieldVisitor& v) override;
 
   // Reads and writes that go through the parent's rectangle (computed on demand).
-  glm::vec2 size() const;           // the own rect's size
-  void setSize(glm::vec2 size);     // changes sizeDelta
-  UiRect rect() const;              // the own rect in its local space (min = -pivot * size)
+  glm::vec2 size() const;        // the own rect's size
+  void setSize(glm::vec2 size);  // changes sizeDelta
+  UiRect rect() const;           // the own rect in its local space (min = -pivot * size)
   // The pivot point relative to the parent's pivot, in the parent's local space (z always 0).
   glm::vec3 localPosition() const;
   void setLocalPosition(const glm::vec3& position);  // changes anchoredPosition

@@ -5,9 +5,8 @@
 // Drawn as its track (an Image on the entity, if any), a fill from the left edge to the value and
 // a square handle at the value (see fillRect/handleRect).
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/pointer_drag_handler.h"

@@ -2,10 +2,9 @@
 // Text: a UTF-8 label drawn in its entity's rectangle, with inline colour markup (text_markup.h).
 // Drawing (fonts, wrapping) is the renderer's; this holds what to draw.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/ui/text_markup.h"

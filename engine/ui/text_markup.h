@@ -7,11 +7,10 @@
 // parse, and a closing tag with nothing open, stay in the text as written. A tag left open runs to
 // the end of the text. Adjacent runs of the same colour are merged; empty runs are dropped.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace zd {
 

@@ -3,9 +3,8 @@
 // click or from setIsOn, calls the onValueChanged bindings (with passValue: 1 on, 0 off), as the
 // common engines do; setIsOnWithoutNotify changes it silently. Uses the pointer-click hook.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/pointer_event.h"

@@ -51,11 +51,20 @@ bool UiBinding::invoke(const Component& source, float value) const {
   }
   MethodArg arg;
   switch (info->arg) {
-    case ArgKind::None: break;
-    case ArgKind::Int: arg = passValue ? static_cast<int>(std::lround(value)) : intValue; break;
-    case ArgKind::Float: arg = passValue ? value : floatValue; break;
-    case ArgKind::String: arg = stringValue; break;
-    case ArgKind::Entity: arg = entityValue; break;
+    case ArgKind::None:
+      break;
+    case ArgKind::Int:
+      arg = passValue ? static_cast<int>(std::lround(value)) : intValue;
+      break;
+    case ArgKind::Float:
+      arg = passValue ? value : floatValue;
+      break;
+    case ArgKind::String:
+      arg = stringValue;
+      break;
+    case ArgKind::Entity:
+      arg = entityValue;
+      break;
   }
   return receiver->call(method, arg);
 }

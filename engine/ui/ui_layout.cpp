@@ -1,7 +1,6 @@
 #include "engine/ui/ui_layout.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/entity.h"

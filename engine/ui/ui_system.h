@@ -13,13 +13,15 @@
 // Each pointer id is tracked on its own, so a joystick and a button work at once.
 //
 // Layout query. elements() lists every drawn element of the scene's canvases in draw order.
+// Control visuals are rectangles in the element's local space (Slider::fillRect/handleRect,
+// Joystick::handlePosition/handleRadius of frame.local); UiFrame{frame.toScreen, r} maps one to
+// the screen like the element itself. Text runs: Text::runs(); font pixels = fontSize * pixelScale.
 // The pointers in an element stay valid until the scene changes its entities (at the latest the
 // end of the frame); read them within the call that got them.
 
+#include <glm/glm.hpp>
 #include <map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_system.h"
@@ -41,11 +43,11 @@ class Joystick;
 struct UiElement {
   Entity* entity = nullptr;
   const RectTransform* rectTransform = nullptr;  // null for a canvas root
-  UiFrame frame;                                // local rectangle and its map to the screen
-  UiRect screenRect;                            // the rectangle in screen pixels before rotation
-  glm::vec2 screenPivot{0.0f};                  // screen point that rotation turns about
-  float rotation = 0.0f;                        // accumulated degrees, counter-clockwise
-  float pixelScale = 1.0f;                      // screen pixels per reference pixel (font sizes)
+  UiFrame frame;                                 // local rectangle and its map to the screen
+  UiRect screenRect;                             // the rectangle in screen pixels before rotation
+  glm::vec2 screenPivot{0.0f};                   // screen point that rotation turns about
+  float rotation = 0.0f;                         // accumulated degrees, counter-clockwise
+  float pixelScale = 1.0f;                       // screen pixels per reference pixel (font sizes)
   // The visuals on the entity, each null when absent or disabled.
   const Image* image = nullptr;
   const Text* text = nullptr;

@@ -1,8 +1,8 @@
 // Bindings set in content: read by the content loader, remapped when a template is copied.
 
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"

@@ -1,8 +1,8 @@
 // Keyboard axes from held keys.
 
-#include <gtest/gtest.h>
-
 #include "engine/ui/input.h"
+
+#include <gtest/gtest.h>
 
 namespace zd {
 namespace {

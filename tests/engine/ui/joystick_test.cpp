@@ -1,8 +1,9 @@
 // The on-screen joystick: input from a drag, dead zone and per-axis snapping, reset at release.
 
+#include "engine/ui/joystick.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/joystick.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace zd::test {
@@ -10,7 +11,9 @@ namespace {
 
 class JoystickTest : public UiTest {
  protected:
-  JoystickTest() : stickEntity(element("Joystick", canvas(), {.sizeDelta = {200, 200}})), stick(stickEntity.addComponent<Joystick>()) {}
+  JoystickTest()
+      : stickEntity(element("Joystick", canvas(), {.sizeDelta = {200, 200}})),
+        stick(stickEntity.addComponent<Joystick>()) {}
   Entity& stickEntity;
   Joystick& stick;
 };

@@ -33,14 +33,38 @@ TEST_F(LayoutTest, AnchoredRectanglesUnderTheCanvasScale) {
   };
   const std::vector<Case> cases = {
       {"centred", {1920, 1080}, {.sizeDelta = {100, 50}}, {910, 515}, {100, 50}},
-      {"stretched over the canvas", {1920, 1080}, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, {0, 0}, {1920, 1080}},
-      {"stretched with insets", {1920, 1080}, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-40, -20}}, {20, 10}, {1880, 1060}},
-      {"bottom-left corner", {1920, 1080}, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {35, 0}, .sizeDelta = {60, 60}}, {35, 0}, {60, 60}},
-      {"top-right corner", {1920, 1080}, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-10, -10}}, {1810, 970}, {100, 100}},
+      {"stretched over the canvas",
+       {1920, 1080},
+       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}},
+       {0, 0},
+       {1920, 1080}},
+      {"stretched with insets",
+       {1920, 1080},
+       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-40, -20}},
+       {20, 10},
+       {1880, 1060}},
+      {"bottom-left corner",
+       {1920, 1080},
+       {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {35, 0}, .sizeDelta = {60, 60}},
+       {35, 0},
+       {60, 60}},
+      {"top-right corner",
+       {1920, 1080},
+       {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-10, -10}},
+       {1810, 970},
+       {100, 100}},
       {"top-left pivot", {1920, 1080}, {.pivot = {0, 1}}, {960, 440}, {100, 100}},
       {"half-size screen", {960, 540}, {.position = {100, 0}, .sizeDelta = {100, 50}}, {505, 257.5f}, {50, 25}},
-      {"wide screen keeps the height", {2400, 1080}, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, {0, 0}, {2400, 1080}},
-      {"wide screen right edge", {2400, 1080}, {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}}, {2300, 490}, {100, 100}},
+      {"wide screen keeps the height",
+       {2400, 1080},
+       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}},
+       {0, 0},
+       {2400, 1080}},
+      {"wide screen right edge",
+       {2400, 1080},
+       {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}},
+       {2300, 490},
+       {100, 100}},
       {"4:3 screen fits the width", {1440, 1080}, {}, {682.5f, 502.5f}, {75, 75}},
   };
   for (const Case& c : cases) {
@@ -56,7 +80,8 @@ TEST_F(LayoutTest, AnchoredRectanglesUnderTheCanvasScale) {
 TEST_F(LayoutTest, NestedElementsLayOutInTheNearestRectAbove) {
   Entity& root = canvas();
   Entity& panel = element("panel", root, {.position = {100, 100}, .sizeDelta = {400, 200}});
-  const Layout bottomStrip{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 5}, .sizeDelta = {-20, 30}};
+  const Layout bottomStrip{
+      .anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 5}, .sizeDelta = {-20, 30}};
   Entity& strip = element("strip", panel, bottomStrip);
   // An entity without a RectTransform in between changes nothing.
   Entity& group = scene().createEntity("group", &panel);
@@ -93,7 +118,8 @@ TEST_F(LayoutTest, ElementsComeInDrawOrderAndSkipInactiveOnes) {
 TEST_F(LayoutTest, SizeAndLocalPositionGoThroughTheParentRect) {
   Entity& root = canvas();
   Entity& shop = element("shop", root, {.sizeDelta = {800, 400}});
-  Entity& offer = element("offer", shop, {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0.5f}, .sizeDelta = {-700, 50}});
+  Entity& offer = element("offer", shop,
+                          {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0.5f}, .sizeDelta = {-700, 50}});
   auto* rt = offer.getComponent<RectTransform>();
   EXPECT_EQ(rt->size(), glm::vec2(100, 50));
   rt->setSize({200, 80});

@@ -2,10 +2,9 @@
 // A running scene with the UI types registered, a 1920x1080 screen and helpers that build
 // canvases and elements in code. Probe records the calls that bindings make.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
