@@ -1,0 +1,127 @@
+#pragma once
+// BulletScene: the Bullet side of a PhysicsWorld (engine internal; only engine/physics includes
+// this header). It mirrors every enabled collider and rigidbody as Bullet objects:
+//   - a dynamic Rigidbody is a btRigidBody whose compound shape holds its solid colliders;
+//   - every other collider (triggers anywhere, solids of kinematic bodies, static colliders) is a
+//     btCollisionObject of its own that follows its entity's transform.
+// Each object carries an explicit group (its layer's bit) and mask (the layers it touches), and a
+// broadphase filter drops pairs of one body and pairs without a body before any narrowphase.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/layer_matrix.h"
+
+namespace zd {
+
+class Rigidbody;
+struct TypeInfo;
+struct BodyState;
+
+inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// What a collider looked like when its Bullet shape was built; a difference rebuilds it.
+struct ProxyShape {
+  BodyState* body = nullptr;
+  bool inCompound = false;
+  int layer = 0;
+  Collider::Shape kind = Collider::Shape::Box;
+  glm::vec3 extents{0.0f};  // scaled half extents or radius
+  bool operator==(const ProxyShape&) const = default;
+};
+
+// One enabled collider as Bullet sees it.
+struct ColliderProxy {
+  Collider* collider;
+  std::uint32_t id;  // pair identity; renewed when the collider turns trigger or solid
+  std::size_t index;  // in BulletScene::proxies_
+  bool attached = false;
+  bool trigger = false;
+  ProxyShape built;
+  glm::mat4 lastWorld{0.0f};  // entity world matrix at the last sync
+  glm::vec3 lastCenter{0.0f};
+  btTransform pose;  // world pose of the shape (own object) or pose in the body (compound part)
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // null for a compound part
+};
+
+// One enabled Rigidbody.
+struct BodyState {
+  Rigidbody* rb;
+  bool dynamic = false;
+  // Settings applied to the btRigidBody.
+  float mass = -1.0f;
+  bool useGravity = true;
+  glm::bvec3 frozen{false};
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btEmptyShape> empty;  // the shape of a dynamic body without solid colliders
+  std::unique_ptr<btRigidBody> body;    // dynamic only
+  std::vector<ColliderProxy*> parts;    // compound children, by child index
+  bool partsChanged = false;            // the compound is rebuilt before the next step
+  std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes of removed parts, kept until then
+  glm::vec3 writtenPosition{0.0f};  // entity pose last written by the step
+  glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+class BulletScene {
+ public:
+  explicit BulletScene(const LayerMatrix& layers);
+  ~BulletScene();
+
+  void step(float dt);
+  void add(Collider& c);
+  void remove(Collider& c);
+  void add(Rigidbody& rb);
+  void remove(Rigidbody& rb);
+
+  const LayerMatrix& layers() const { return layers_; }
+  glm::vec3 gravity() const { return toGlm(world_->getGravity()); }
+  void setGravity(const glm::vec3& g) { world_->setGravity(toBt(g)); }
+  std::size_t colliderCount() const { return proxies_.size(); }
+  std::size_t pairCount() const { return tracker_.pairCount(); }
+
+ private:
+  // Sync (bullet_sync.cpp).
+  void syncBeforeStep();
+  void syncSettings(BodyState& b);
+  void syncPose(BodyState& b);
+  void applyMass(BodyState& b);
+  void syncProxy(ColliderProxy& p, BodyState* owner);
+  void attach(ColliderProxy& p, const ProxyShape& want, const glm::mat4& world);
+  void detach(ColliderProxy& p);
+  void placeProxy(ColliderProxy& p, const glm::mat4& world);
+  void rebuildCompound(BodyState& b);
+  void makeDynamic(BodyState& b, bool dynamic);
+  void writeBack();
+  BodyState* ownerOf(const Collider& c) const;
+  void removeProxyAt(std::size_t index);
+  // Contacts (bullet_scene.cpp).
+  void gatherTouches();
+  ColliderProxy* proxyOf(const btCollisionObject* o, int childIndex) const;
+
+  LayerMatrix layers_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<std::unique_ptr<ColliderProxy>> proxies_;
+  std::vector<std::unique_ptr<BodyState>> bodies_;
+  const TypeInfo* rigidbodyType_ = nullptr;
+  std::uint32_t nextId_ = 1;
+  ContactTracker tracker_;
+  std::vector<ContactTracker::Touch> touches_;
+};
+
+}  // namespace zd
