@@ -1,0 +1,64 @@
+#include "game/rewards/ad_reward.h"
+
+#include "engine/core/entity.h"
+#include "engine/core/settings.h"
+#include "engine/core/type_registry.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/ui/button.h"
+#include "game/persistence/save_system.h"
+#include "game/rewards/two_hour_box.h"
+
+namespace zd {
+
+namespace {
+constexpr const char* kTypeName = "广告奖励";
+}  // namespace
+
+void 广告奖励::fields(FieldVisitor& v) {
+  field(v, "playbtn", playbtn);
+  field(v, "twohourbox", twohourbox);
+  field(v, "saveSystem", saveSystem);
+}
+
+int 广告奖励::advertisementsLeft() const { return saveSystem ? saveSystem->allocation.advertisementValue : 0; }
+
+void 广告奖励::hideButton() {
+  if (playbtn) playbtn->entity().setActive(false);
+}
+
+void 广告奖励::onFirstFrame() {
+  if (advertisementsLeft() < 1) {
+    hideButton();  // the Java class is not touched
+    return;
+  }
+  ao = std::make_shared<JavaObject>(kJavaClass, Ref<Component>(this));
+  ao->call("Init", Settings::getString("adChannel", ""), Settings::getString("adAppId", ""));
+  if (!playbtn) return;
+  UiBinding click;
+  click.target = &entity();
+  click.component = kTypeName;
+  click.method = "Show";
+  playbtn->onClick.push_back(click);
+}
+
+void 广告奖励::Show() {
+  if (ao) ao->call("Show", Settings::getString("adPlacementId", ""));
+}
+
+void 广告奖励::OnReward() {
+  if (advertisementsLeft() < 1) {
+    hideButton();  // nothing is paid
+    return;
+  }
+  saveSystem->allocation.advertisementValue -= 1;
+  if (twohourbox) twohourbox->AdvertisementBox();
+}
+
+void registerAdReward() {
+  TypeRegistry::instance()
+      .component<广告奖励>(kTypeName)
+      .method("Show", &广告奖励::Show)
+      .method("OnReward", &广告奖励::OnReward);
+}
+
+}  // namespace zd

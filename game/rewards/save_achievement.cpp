@@ -1,0 +1,145 @@
+#include "game/rewards/save_achievement.h"
+
+#include <array>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/storage.h"
+#include "engine/core/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/economy/wallet.h"
+#include "game/persistence/save_file.h"
+
+namespace zd {
+
+namespace {
+// The four achievements in order; their names are also their operations' names.
+constexpr std::array<const char*, 4> kNames = {"新人奖励", "青铜奖励", "白银奖励", "黄金奖励"};
+
+bool isAchievementName(const std::string& name) {
+  for (const char* n : kNames)
+    if (name == n) return true;
+  return false;
+}
+
+std::string filePath() { return SaveFile::path(SaveFile::k新手成就信息); }
+}  // namespace
+
+void SaveAchievement::fields(FieldVisitor& v) {
+  field(v, "achievementname", achievementname);
+  field(v, "achievement", achievement);
+  field(v, "achievementnames", achievementnames);
+  field(v, "button", button);
+  field(v, "textachievement", textachievement);
+  field(v, "isupachievement", isupachievement);
+}
+
+void SaveAchievement::onFirstFrame() {
+  if (auto* b = entity().getComponentInChildren<Button>(true)) textachievement = b->entity().getComponentInChildren<Text>(true);
+  achievement.achievementValue = std::vector<AchievementValue>(4);
+  if (!liadachievement()) {
+    InitializationValue();
+    Saveachievement();
+  } else {
+    achievement = *liadachievement();
+  }
+}
+
+void SaveAchievement::onFrame() {
+  const std::size_t i = isupachievement;
+  if (i >= achievement.achievementValue.size()) return;
+  const AchievementValue& entry = achievement.achievementValue[i];
+  // Names come from the save file: only the four achievements' operations are ever run.
+  if (!isAchievementName(entry.name)) return;
+  switch (entry.value) {
+    case 0:
+      schedule(entry.name + "1", 0.0f);
+      break;
+    case 1:
+      achievementname = entry.name;
+      if (textachievement) textachievement->text = entry.name;
+      setEnabled(false);
+      break;
+    case 2:
+      isupachievement = static_cast<std::uint8_t>(i + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<Achievement> SaveAchievement::liadachievement() {
+  const std::string path = filePath();
+  if (!Storage::exists(path)) {
+    Storage::createEmpty(path);
+    Saveachievement();
+    return std::nullopt;
+  }
+  if (SaveFile::isEmpty(path)) return std::nullopt;  // no record yet: treated as missing
+  return SaveFile::read<Achievement>(path);
+}
+
+void SaveAchievement::Saveachievement() {
+  if (!SaveFile::write(filePath(), achievement)) Log::write("SaveAchievement: cannot write {0}", filePath());
+}
+
+void SaveAchievement::OnAchievement() {
+  // One claim per shown achievement, however often the button is pressed before it runs.
+  if (!isAchievementName(achievementname) || isScheduled(achievementname)) return;
+  schedule(achievementname, 0.0f);
+}
+
+void SaveAchievement::InitializationValue() {
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    achievementnames[i] = kNames[i];
+    achievement.achievementValue[i] = AchievementValue(0, kNames[i]);
+  }
+}
+
+void SaveAchievement::check(std::size_t index, bool reached) {
+  if (index >= achievement.achievementValue.size() || !reached) return;
+  achievement.achievementValue[index].value += 1;
+  if (button) button->setEnabled(true);
+}
+
+void SaveAchievement::reward(std::size_t index, int coins, int sapphires) {
+  if (index >= achievement.achievementValue.size()) return;
+  货币::Currency += coins;
+  货币::Currency蓝宝石 += sapphires;
+  achievement.achievementValue[index].value += 1;
+  if (textachievement) textachievement->text.clear();
+  if (button) button->setEnabled(false);
+  Saveachievement();
+}
+
+void SaveAchievement::新人奖励1() {
+  if (!achievement.achievementValue.empty() && achievement.achievementValue[0].value == 0) check(0, true);
+}
+void SaveAchievement::青铜奖励1() { check(1, 货币::Currency >= 200); }
+void SaveAchievement::白银奖励1() {
+  if (货币::Currency >= 5000) Log::write("b");
+  check(2, 货币::Currency >= 5000);
+}
+void SaveAchievement::黄金奖励1() { check(3, 货币::Currency >= 50000); }
+
+void SaveAchievement::新人奖励() { reward(0, 100, 0); }
+void SaveAchievement::青铜奖励() { reward(1, 100, 0); }
+void SaveAchievement::白银奖励() { reward(2, 3000, 1); }
+void SaveAchievement::黄金奖励() { reward(3, 10000, 3); }
+
+void registerSaveAchievement() {
+  TypeRegistry::instance()
+      .component<SaveAchievement>("SaveAchievement")
+      .method("OnAchievement", &SaveAchievement::OnAchievement)
+      .method("新人奖励1", &SaveAchievement::新人奖励1)
+      .method("青铜奖励1", &SaveAchievement::青铜奖励1)
+      .method("白银奖励1", &SaveAchievement::白银奖励1)
+      .method("黄金奖励1", &SaveAchievement::黄金奖励1)
+      .method("新人奖励", &SaveAchievement::新人奖励)
+      .method("青铜奖励", &SaveAchievement::青铜奖励)
+      .method("白银奖励", &SaveAchievement::白银奖励)
+      .method("黄金奖励", &SaveAchievement::黄金奖励);
+}
+
+}  // namespace zd

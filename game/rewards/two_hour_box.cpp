@@ -1,0 +1,66 @@
+#include "game/rewards/two_hour_box.h"
+
+#include <string>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/type_registry.h"
+#include "engine/ui/text.h"
+#include "game/economy/wallet.h"
+
+namespace zd {
+
+namespace {
+Entity* directChild(const Entity& parent, std::string_view name) {
+  for (Entity* c : parent.transform().children())
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+// Both ends included.
+int between(int min, int max) { return Random::range(min, max + 1); }
+
+// Shows ":" and the amount on a pop-up and activates it. A missing pop-up only loses the
+// display: the amount has been paid already.
+void popUp(const Ref<Entity>& popup, int amount) {
+  if (!popup) return;
+  if (Text* text = popup->getComponentInChildren<Text>(true)) text->text = ":" + std::to_string(amount);
+  popup->setActive(true);
+}
+}  // namespace
+
+void Twohourbox::fields(FieldVisitor& v) {
+  field(v, "textmoney", textmoney);
+  field(v, "text蓝宝石", text蓝宝石);
+}
+
+void Twohourbox::onFirstFrame() {
+  textmoney = directChild(entity(), kMoneyPopup);
+  text蓝宝石 = directChild(entity(), kSapphirePopup);
+  if (!textmoney || !text蓝宝石) Log::write("Twohourbox: {0} lacks a pop-up child", entity().path());
+}
+
+void Twohourbox::Twohuorbox() {
+  const int amount = between(1, 2000);
+  货币::Currency += amount;
+  popUp(textmoney, amount);
+}
+
+void Twohourbox::AdvertisementBox() {
+  const int coins = between(200, 2000);
+  const int sapphires = between(1, 3);
+  货币::Currency += coins;
+  货币::Currency蓝宝石 += sapphires;
+  popUp(textmoney, coins);
+  popUp(text蓝宝石, sapphires);
+}
+
+void registerTwohourbox() {
+  TypeRegistry::instance()
+      .component<Twohourbox>("Twohourbox")
+      .method("Twohuorbox", &Twohourbox::Twohuorbox)
+      .method("AdvertisementBox", &Twohourbox::AdvertisementBox);
+}
+
+}  // namespace zd
