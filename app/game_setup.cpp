@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/clip_library.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/storage.h"
@@ -22,6 +23,7 @@ std::optional<GameSetup> setUpGame(const CommandLine& cl, std::string& error) {
 
   GameSetup setup;
   setup.content = std::make_unique<ContentLoader>(contentDir);
+  ClipLibrary::instance().setSoundDirectory(setup.content->contentDir() / "sounds");
   setup.firstScene = cl.scene.empty() ? Settings::getString("firstScene", "demo") : cl.scene;
   if (!setup.content->sceneExists(setup.firstScene)) {
     error = "unknown scene \"" + setup.firstScene + "\" in " + contentDir + "/scenes";
