@@ -1,0 +1,51 @@
+#pragma once
+// BuyGoods: the purchase dialog of an owned item's tile. Buygooods opens it for a tile; the
+// quantity slider's changes call BuyValuePrice, which shows the quantity and the total in coins;
+// Confirm buys for coins (refused with "钱不够" unless the coins are strictly more than the
+// total); ChoosePrefab puts the item on the chosen-items bar (at most five, each once, else
+// "满了"); RePrefad takes an item off the bar by name. It catches pointer clicks on its own area
+// so they do not reach what lies beneath the dialog. Hook: onPointerClick.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/economy/price_value.h"
+#include "game/persistence/save_system.h"
+
+namespace zd {
+
+class BuyGoods : public Component {
+ public:
+  static constexpr std::size_t kMaxChosen = 5;  // items on the chosen-items bar
+
+  Ref<SaveSystem> saveSystem;
+  Ref<Slider> buyValue;        // the quantity slider, taken when the dialog opens
+  Ref<PriceValue> pricegoods;  // the price tag of the tile being bought
+  int buyValuePrice = 0;       // the total in coins last computed
+  Ref<Entity> choose;          // carries the chosen-items bar (Goods)
+  Ref<Entity> buyGoods;        // the tile being bought
+  Ref<Text> nametext;
+  Ref<Text> ValueText;
+  Ref<Text> totalPriceText;
+  Ref<Button> buttona;  // set in the scene; nothing reads it
+
+  void fields(FieldVisitor& v) override;
+  void onPointerClick(const PointerEvent&) override {}
+
+  void Buygooods(Entity* gamegoods);
+  void BuyValuePrice();
+  void Confirm();
+  void ChoosePrefab();
+  void RePrefad(const std::string& namegoods);
+
+ private:
+  // The slider value times the unit price in single precision, truncated toward zero.
+  int total() const;
+  bool isOpen(const char* operation) const;
+  Goods* bar() const;
+};
+
+}  // namespace zd

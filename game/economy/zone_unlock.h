@@ -1,0 +1,29 @@
+#pragma once
+// Initial关卡: opens the lobby's zone entries that the coins and progress allow. Up关卡 is called
+// by a control of the lobby; it only ever activates entries. No hooks.
+//   coins < 0: nothing; otherwise C; from 10000 coins also B; from 100000 coins with the zone-B
+//   boss beaten also A. The S entry is never opened here.
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "game/persistence/save_system.h"
+
+namespace zd {
+
+class Initial关卡 : public Component {
+ public:
+  static constexpr int kZoneBCoins = 10000;
+  static constexpr int kZoneACoins = 100000;
+
+  Ref<Entity> c;  // entry to "C区"
+  Ref<Entity> b;  // entry to "B区"
+  Ref<Entity> a;  // entry to "A区"
+  Ref<Entity> s;  // entry to "S区"; not changed here
+  Ref<SaveSystem> savesystem;
+
+  void fields(FieldVisitor& v) override;
+
+  void Up关卡();
+};
+
+}  // namespace zd
