@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/window_run.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -18,8 +19,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (cl->headless) return zd::runHeadless(*cl, *setup, std::cout);
-    std::cerr << "zone-defence: the window is not built yet; run with --headless\n";
-    return 1;
+    return zd::runWindowed(*cl, *setup, std::cerr);
   } catch (const zd::ContentError& e) {
     std::cerr << "zone-defence: " << e.what() << '\n';
     return 1;

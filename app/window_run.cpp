@@ -1,0 +1,176 @@
+#include "app/window_run.h"
+
+#include <algorithm>
+#include <map>
+
+#include <SDL.h>
+
+#include "engine/core/runtime.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace zd {
+
+namespace {
+
+const std::map<SDL_Scancode, Key> kKeys{
+    {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_D, Key::D},       {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_DOWN, Key::Down},   {SDL_SCANCODE_UP, Key::Up},
+};
+
+// Turns SDL events into the game's input and pause calls for one window.
+class EventPump {
+ public:
+  EventPump(Runtime& runtime, GlWindow& window) : runtime_(runtime), window_(window) {}
+
+  // Handles every waiting event; false once the player has quit.
+  bool poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!handle(e)) return false;
+    return true;
+  }
+  // The run is over (quit or bounds reached): components hear the pause first.
+  void finish() { setPaused(true); }
+
+ private:
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+        if (auto it = kKeys.find(e.key.keysym.scancode); it != kKeys.end()) Input::keyDown(it->second);
+        break;
+      case SDL_KEYUP:
+        if (auto it = kKeys.find(e.key.keysym.scancode); it != kKeys.end()) Input::keyUp(it->second);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, Input::kMousePointer, fromWindow(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        pointer(Phase::Move, Input::kMousePointer, fromWindow(e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const glm::vec2 size(window_.drawableSize());
+        const glm::vec2 at(e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y);
+        const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move;
+        pointer(phase, fingerId(e.tfinger.fingerId, phase == Phase::Up), at);
+        break;
+      }
+      default: break;
+    }
+    return true;
+  }
+
+  enum class Phase { Down, Move, Up };
+  void pointer(Phase phase, int id, glm::vec2 at) {
+    Scene* scene = runtime_.scenes().activeScene();
+    if (!scene) return;
+    UiSystem& ui = scene->system<UiSystem>();
+    if (phase == Phase::Down) ui.pointerDown(id, at);
+    if (phase == Phase::Move) ui.pointerMove(id, at);
+    if (phase == Phase::Up) ui.pointerUp(id, at);
+  }
+
+  // Window coordinates (top-left origin) to drawable pixels from the bottom-left.
+  glm::vec2 fromWindow(int x, int y) const {
+    const glm::vec2 window(window_.windowSize()), drawable(window_.drawableSize());
+    const glm::vec2 scale = drawable / glm::max(window, glm::vec2(1.0f));
+    return {static_cast<float>(x) * scale.x, drawable.y - static_cast<float>(y) * scale.y};
+  }
+
+  // Small pointer ids for fingers, after the mouse's; freed when the finger lifts.
+  int fingerId(SDL_FingerID finger, bool lifting) {
+    auto it = fingers_.find(finger);
+    if (it == fingers_.end()) {
+      int id = Input::kMousePointer + 1;
+      while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+      it = fingers_.emplace(finger, id).first;
+    }
+    const int id = it->second;
+    if (lifting) fingers_.erase(it);
+    return id;
+  }
+
+  void setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+      Input::releaseAll();
+      if (Scene* scene = runtime_.scenes().activeScene()) scene->system<UiSystem>().releaseAll();
+    }
+    runtime_.pause(paused);
+  }
+
+  Runtime& runtime_;
+  GlWindow& window_;
+  std::map<SDL_FingerID, int> fingers_;
+  bool paused_ = false;
+};
+
+}  // namespace
+
+int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
+  std::string error;
+  SpriteRegistry sprites;
+  if (!sprites.load((setup.content->contentDir() / "sprites.json").string(), error)) {
+    err << "zone-defence: " << error << '\n';
+    return 1;
+  }
+  auto window = GlWindow::open({}, error);
+  if (!window) {
+    err << "zone-defence: " << error << "; run with --headless to play without a window\n";
+    return 1;
+  }
+  Renderer renderer(sprites);
+  Runtime runtime(sceneLoaderFor(*setup.content));
+  Canvas::setScreenSize(glm::vec2(window->drawableSize()));
+  runtime.scenes().loadNow(setup.firstScene);
+  EventPump events(runtime, *window);
+
+  double elapsed = 0.0;  // real seconds run
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (long long frame = 0;; ++frame) {
+    const bool quit = !events.poll();
+    const bool bounded = (cl.frames && frame >= *cl.frames) || (cl.seconds && elapsed >= *cl.seconds);
+    if (quit || bounded) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last = now;
+    elapsed += delta;
+    Canvas::setScreenSize(glm::vec2(window->drawableSize()));
+    runtime.frame(static_cast<float>(delta));
+    renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
+    window->swap();
+  }
+  // The picture of the state the last frame left, drawn again so it can be read back.
+  int code = 0;
+  if (!cl.screenshot.empty()) {
+    const glm::ivec2 size = window->drawableSize();
+    renderer.draw(runtime.scenes().activeScene(), size);
+    if (!writePng(cl.screenshot, renderer.readPixels(size), error)) {
+      err << "zone-defence: " << error << '\n';
+      code = 1;
+    }
+  }
+  events.finish();
+  return code;
+}
+
+}  // namespace zd

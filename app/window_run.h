@@ -1,0 +1,18 @@
+#pragma once
+// The windowed run: a resizable window at the display's rate, SDL input fed to the UI and the
+// keyboard axes, the renderer after every frame. Focus loss and going to the background send
+// pause(true), regaining focus pause(false); Escape or closing the window quits, sending
+// pause(true) first. --seconds/--frames bound the run and --screenshot writes the last frame.
+
+#include <ostream>
+
+#include "app/command_line.h"
+#include "app/game_setup.h"
+
+namespace zd {
+
+// Returns the process exit code; with no display, a message on `err` (suggesting --headless)
+// and 1.
+int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err);
+
+}  // namespace zd

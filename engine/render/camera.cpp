@@ -1,0 +1,25 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/entity.h"
+
+namespace zd {
+
+glm::mat4 worldToView(const Transform& t) {
+  // The engine's world keeps +x to the right of a viewer looking along +z; GL's eye space looks
+  // along -z, so the view mirrors z (and the renderer treats clockwise triangles as front).
+  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::view() const { return worldToView(entity().transform()); }
+
+glm::mat4 Camera::projection(float aspect) const {
+  const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+  return glm::perspective(glm::radians(fov), aspect, nearClip, std::max(farClip, nearClip * 2.0f));
+}
+
+}  // namespace zd

@@ -1,0 +1,35 @@
+#pragma once
+// Camera: the view the scene is drawn from, at its entity's world position looking along its
+// forward axis (+z). The renderer uses the first active, enabled camera of the scene.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace zd {
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // degrees, vertical
+  float nearClip = 0.3f;      // metres
+  float farClip = 500.0f;     // metres
+  glm::vec4 clearColor{0.45f, 0.62f, 0.82f, 1.0f};
+
+  void fields(FieldVisitor& v) override {
+    field(v, "fieldOfView", fieldOfView);
+    field(v, "nearClip", nearClip);
+    field(v, "farClip", farClip);
+    field(v, "clearColor", clearColor);
+  }
+
+  // World to eye space, for GL (eye looks along -z).
+  glm::mat4 view() const;
+  // `aspect` is width over height of the picture.
+  glm::mat4 projection(float aspect) const;
+};
+
+class Transform;
+// The GL eye space of a viewer standing at `t` and looking along its forward axis.
+glm::mat4 worldToView(const Transform& t);
+
+}  // namespace zd

@@ -1,0 +1,43 @@
+#pragma once
+// MeshBuffers: the GPU copy of each procedural mesh, uploaded the first time the mesh is drawn
+// and never again, and one instance stream per mesh so every renderer of a mesh kind is drawn
+// in one instanced call.
+
+#include <array>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/scene_view.h"
+
+namespace zd {
+
+
+class MeshBuffers {
+ public:
+  MeshBuffers() = default;
+  ~MeshBuffers();
+  MeshBuffers(const MeshBuffers&) = delete;
+  MeshBuffers& operator=(const MeshBuffers&) = delete;
+
+  // Replaces the kind's instances for this frame.
+  void setInstances(MeshKind kind, const std::vector<MeshInstance>& instances);
+  // Draws the first `count` instances given to setInstances.
+  void draw(MeshKind kind, int count);
+  // Static uploads so far (one per kind ever drawn).
+  int uploads() const { return uploads_; }
+
+ private:
+  struct Gpu {
+    GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+    GLsizei indexCount = 0;
+    std::size_t instanceCapacity = 0;
+  };
+  Gpu& gpu(MeshKind kind);
+
+  std::array<Gpu, kMeshKindCount> meshes_{};
+  int uploads_ = 0;
+};
+
+}  // namespace zd

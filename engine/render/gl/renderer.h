@@ -1,0 +1,50 @@
+#pragma once
+// Renderer: draws a scene's finished frame with GL ES 3.0: clear to the camera's colour, the
+// shadow and lit mesh passes, particles, then the UI on top. Construct and use it only while
+// the window's GL context is current; it keeps GPU resources (meshes, shadow map, glyph atlas)
+// from frame to frame.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/particle_pass.h"
+#include "engine/render/gl/ui_pass.h"
+#include "engine/render/png_file.h"
+#include "engine/render/scene_view.h"
+#include "engine/render/sprite_registry.h"
+
+namespace zd {
+
+class Scene;
+
+struct RenderStats {
+  int renderers = 0;  // mesh renderers drawn
+  int drawCalls = 0;  // mesh draw calls, shadow pass included
+  int particles = 0;
+  int uiElements = 0;
+  int meshUploads = 0;  // static mesh uploads since the renderer was made
+};
+
+class Renderer {
+ public:
+  // `sprites` must outlive the renderer.
+  explicit Renderer(const SpriteRegistry& sprites);
+
+  // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels.
+  void draw(Scene* scene, glm::ivec2 size);
+  const RenderStats& stats() const { return stats_; }
+  // The drawn picture, RGBA, top row first; call before the buffers are swapped.
+  Picture readPixels(glm::ivec2 size) const;
+
+ private:
+  SceneView view_;
+  MeshPass meshes_;
+  ParticlePass particles_;
+  UiPass ui_;
+  RenderStats stats_;
+};
+
+}  // namespace zd

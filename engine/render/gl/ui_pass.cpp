@@ -1,0 +1,175 @@
+#include "engine/render/gl/ui_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/gl/text_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+
+namespace zd {
+
+namespace {
+
+const char* const kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aMode;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColour;
+flat out int vMode;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vMode = int(aMode + 0.5);
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 solid, 1 glyph (atlas coverage), 2 circle, 3 rounded rectangle, 4 diamond; shapes are
+// masks over uv 0..1 with a one-pixel soft edge.
+const char* const kFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColour;
+flat in int vMode;
+out vec4 oColour;
+float edge(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
+void main() {
+  float a = 1.0;
+  vec2 p = vUv * 2.0 - 1.0;
+  if (vMode == 1) a = texture(uAtlas, vUv).r;
+  else if (vMode == 2) a = edge(length(p) - 1.0);
+  else if (vMode == 3) { vec2 q = abs(p) - vec2(0.7); a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 0.3); }
+  else if (vMode == 4) a = edge(abs(p.x) + abs(p.y) - 1.0);
+  oColour = vec4(vColour.rgb, vColour.a * a);
+}
+)";
+
+UiRect inset(const UiRect& r, float fraction) {
+  const glm::vec2 d = r.size * fraction;
+  return {r.min + d, r.size - 2.0f * d};
+}
+
+}  // namespace
+
+UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites), shader_(kVertex, kFragment, "ui") {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, colour)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, mode)));
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& colour, Mode mode,
+                     glm::vec2 uvBottomLeft, glm::vec2 uvTopRight) {
+  if (colour.a <= 0.0f) return;
+  const glm::vec2 lo = local.min, hi = local.max();
+  const Vertex bl{e.frame.toScreenPoint(lo), uvBottomLeft, colour, static_cast<float>(mode)};
+  const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, static_cast<float>(mode)};
+  const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, static_cast<float>(mode)};
+  const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, static_cast<float>(mode)};
+  vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void UiPass::drawImage(const UiElement& e) {
+  const Image& image = *e.image;
+  const UiRect& rect = e.frame.local;
+  const Sprite* sprite = image.sprite.empty() ? nullptr : sprites_.find(image.sprite);
+  if (!image.sprite.empty() && !sprite && reportedSprites_.insert(image.sprite).second)
+    Log::write("UI image on {0}: no sprite \"{1}\" in sprites.json; drawn as its colour", e.entity->path(), image.sprite);
+  if (!sprite) {
+    addQuad(e, rect, image.color, Mode::Solid);
+    return;
+  }
+  static constexpr Mode kModes[] = {Mode::Solid, Mode::RoundedRect, Mode::Circle, Mode::Diamond};
+  addQuad(e, rect, sprite->color * image.color, kModes[static_cast<int>(sprite->shapeKind())]);
+  if (!sprite->glyph.empty()) {
+    const float side = std::min(rect.size.x, rect.size.y);
+    const glm::vec4 colour = sprite->glyphColor * glm::vec4(1, 1, 1, image.color.a);
+    drawText(e, {TextRun{sprite->glyph, colour}}, static_cast<int>(side * 0.55f), rect,
+             TextAlignment::MiddleCenter);
+  }
+}
+
+void UiPass::drawText(const UiElement& e, const std::vector<TextRun>& runs, int fontSize, const UiRect& rect,
+                      TextAlignment alignment) {
+  // Screen pixels per local unit, with the element's own scale: glyphs render at their drawn size.
+  const float scale = glm::length(glm::vec2(e.frame.toScreen[0]));
+  for (const PlacedGlyph& g : layoutText(atlas_, runs, fontSize, scale, rect, alignment))
+    addQuad(e, g.local, g.colour, Mode::Glyph, {g.uvTopLeft.x, g.uvBottomRight.y}, {g.uvBottomRight.x, g.uvTopLeft.y});
+}
+
+void UiPass::drawElement(const UiElement& e) {
+  const UiRect& rect = e.frame.local;
+  if (e.image) drawImage(e);
+  if (e.slider) {
+    addQuad(e, e.slider->fillRect(rect), e.slider->fillColor, Mode::RoundedRect);
+    addQuad(e, e.slider->handleRect(rect), e.slider->handleColor, Mode::Circle);
+  }
+  if (e.toggle && e.toggle->isOn()) addQuad(e, inset(rect, 0.22f), e.toggle->checkColor, Mode::RoundedRect);
+  if (e.joystick) {
+    const float r = e.joystick->handleRadius(rect);
+    const glm::vec2 c = e.joystick->handlePosition(rect);
+    addQuad(e, {c - glm::vec2(r), glm::vec2(2.0f * r)}, e.joystick->handleColor, Mode::Circle);
+  }
+  if (e.text) drawText(e, e.text->runs(), e.text->fontSize, rect, e.text->alignment);
+}
+
+int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
+  atlas_.beginFrame();
+  vertices_.clear();
+  const std::vector<UiElement> elements = scene.system<UiSystem>().elements();
+  for (const UiElement& e : elements) drawElement(e);
+  if (vertices_.empty()) return static_cast<int>(elements.size());
+
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  if (vertices_.size() > capacity_) {
+    capacity_ = vertices_.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  shader_.use();
+  const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y));
+  glUniformMatrix4fv(shader_.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+  glUniform1i(shader_.uniform("uAtlas"), 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  return static_cast<int>(elements.size());
+}
+
+}  // namespace zd

@@ -1,0 +1,60 @@
+#pragma once
+// UiPass: the scene's UI drawn over the 3D picture from UiSystem::elements(), in draw order, as
+// one batch of quads: images (sprites from the SpriteRegistry or plain colour), slider fills and
+// handles, toggle checks, joystick handles and texts from the glyph atlas.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/glyph_atlas.h"
+#include "engine/render/gl/shader_program.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+
+namespace zd {
+
+class Scene;
+struct UiElement;
+
+class UiPass {
+ public:
+  explicit UiPass(const SpriteRegistry& sprites);
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // Draws the UI of `scene` over the bound framebuffer. Returns the elements drawn.
+  int draw(Scene& scene, glm::ivec2 screenSize);
+
+ private:
+  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond };
+  struct Vertex {
+    glm::vec2 position;  // screen pixels, bottom-left origin
+    glm::vec2 uv;
+    glm::vec4 colour;
+    float mode;
+  };
+
+  void drawElement(const UiElement& e);
+  void drawImage(const UiElement& e);
+  void drawText(const UiElement& e, const std::vector<TextRun>& runs, int fontSize, const UiRect& rect,
+                TextAlignment alignment);
+  // A local rectangle of the element, with uv (0,0) at its bottom-left for shapes.
+  void addQuad(const UiElement& e, const UiRect& local, const glm::vec4& colour, Mode mode,
+               glm::vec2 uvBottomLeft = {0, 0}, glm::vec2 uvTopRight = {1, 1});
+
+  const SpriteRegistry& sprites_;
+  GlyphAtlas atlas_;
+  ShaderProgram shader_;
+  GLuint vao_ = 0, buffer_ = 0;
+  std::size_t capacity_ = 0;
+  std::vector<Vertex> vertices_;
+  std::set<std::string, std::less<>> reportedSprites_;
+};
+
+}  // namespace zd
