@@ -1,0 +1,59 @@
+#pragma once
+// AnimClip: the base of the procedural clips. A clip reads one parameter of its Animator (the
+// nearest on its entity or above, unless `animator` is set) and moves the local transform of its
+// target (its own entity unless `target` is set) away from the pose the target had when the clip
+// started, and back. While a clip is at rest it leaves the target alone, so other code may move
+// it; while it plays it owns the parts of the transform its header names.
+//
+// Clips advance once a frame, after the delayed calls and after navigation (AnimationSystem).
+
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+
+namespace zd {
+
+class Transform;
+
+class AnimClip : public Component {
+ public:
+  std::string parameter;    // the Animator parameter that drives the clip
+  Ref<Entity> target;       // the entity moved; this entity when unset
+  Ref<Animator> animator;   // when unset, the nearest Animator on this entity or above, found at first use
+
+  void fields(FieldVisitor& v) override {
+    field(v, "parameter", parameter);
+    field(v, "target", target);
+    field(v, "animator", animator);
+  }
+  void onEnable() override;
+  void onDisable() override;
+
+  // One frame of `dt` seconds; the AnimationSystem calls it while the clip and its animator are
+  // active and enabled.
+  void advance(float dt);
+
+ protected:
+  // Moves the target `t` for a frame of `dt` seconds, reading the parameter from `a`.
+  virtual void play(const Animator& a, Transform& t, float dt) = 0;
+  // Puts the parts of the transform the clip owns back to rest.
+  virtual void restore(Transform& t) = 0;
+
+  // Takes the target's current local pose as the rest pose (once, when the clip leaves rest).
+  void leaveRest(const Transform& t);
+  // Back at rest: restores the pose and lets go of the target.
+  void reachRest(Transform& t);
+  bool atRest() const { return !moving_; }
+  glm::vec3 restPosition{0.0f};
+  glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+ private:
+  Entity* targetEntity() const;
+  bool moving_ = false;
+};
+
+}  // namespace zd

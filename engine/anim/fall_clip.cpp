@@ -1,0 +1,27 @@
+#include "engine/anim/fall_clip.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/transform.h"
+
+namespace zd {
+
+void FallClip::play(const Animator& a, Transform& t, float dt) {
+  const bool on = a.getBool(parameter);
+  if (atRest() && !on) return;
+  leaveRest(t);
+  const float change = dt / std::max(duration, 1e-3f);
+  progress_ = std::clamp(progress_ + (on ? change : -change), 0.0f, 1.0f);
+  if (progress_ <= 0.0f) {
+    reachRest(t);
+    return;
+  }
+  const float eased = progress_ * progress_ * (3.0f - 2.0f * progress_);
+  const glm::vec3 unitAxis = glm::length(axis) > 0.0f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
+  t.localRotation = restRotation * glm::angleAxis(glm::radians(angle * eased), unitAxis);
+}
+
+void FallClip::restore(Transform& t) { t.localRotation = restRotation; }
+
+}  // namespace zd
