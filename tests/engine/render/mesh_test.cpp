@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace zd {
+namespace {
+
+struct MeshCase {
+  const char* name;
+  MeshKind kind;
+  glm::vec3 boundsMin;
+  glm::vec3 boundsMax;
+};
+
+const MeshCase kMeshes[] = {
+    {"box", MeshKind::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+    {"sphere", MeshKind::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+    {"cylinder", MeshKind::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"capsule", MeshKind::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"cone", MeshKind::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+    {"plane", MeshKind::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
+};
+
+class MeshShapes : public ::testing::TestWithParam<MeshCase> {};
+
+TEST_P(MeshShapes, FillTheirBoundsWithValidTrianglesAndUnitNormals) {
+  const MeshCase& c = GetParam();
+  ASSERT_EQ(meshKindFromName(c.name), c.kind);
+  const MeshData& m = proceduralMesh(c.kind);
+  ASSERT_FALSE(m.indices.empty());
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const MeshVertex& v : m.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(lo[axis], c.boundsMin[axis], 1e-4f) << c.name << " axis " << axis;
+    EXPECT_NEAR(hi[axis], c.boundsMax[axis], 1e-4f) << c.name << " axis " << axis;
+  }
+  for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+}
+
+// Culling keeps counter-clockwise faces (seen from outside) and shading needs outward normals:
+// every real triangle's face normal agrees with its vertices' normals and points away from the
+// shape's axis or centre.
+TEST_P(MeshShapes, WindCounterClockwiseFromOutsideWithOutwardNormals) {
+  const MeshCase& c = GetParam();
+  const MeshData& m = proceduralMesh(c.kind);
+  int triangles = 0;
+  for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+    const MeshVertex& a = m.vertices[m.indices[t]];
+    const MeshVertex& b = m.vertices[m.indices[t + 1]];
+    const MeshVertex& d = m.vertices[m.indices[t + 2]];
+    const glm::vec3 face = glm::cross(b.position - a.position, d.position - a.position);
+    if (glm::length(face) < 1e-7f) continue;  // the collapsed quads at a pole
+    ++triangles;
+    const glm::vec3 centre = (a.position + b.position + d.position) / 3.0f;
+    const glm::vec3 averageNormal = a.normal + b.normal + d.normal;
+    ASSERT_GT(glm::dot(face, averageNormal), 0.0f) << c.name << " triangle " << t / 3;
+    if (c.kind != MeshKind::Plane) {
+      ASSERT_GT(glm::dot(averageNormal, centre), 0.0f) << c.name << " triangle " << t / 3;
+    }
+  }
+  EXPECT_GT(triangles, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, MeshShapes, ::testing::ValuesIn(kMeshes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshCounts, FollowTheTessellation) {
+  // A box has 4 vertices and 2 triangles per face; the plane is one quad.
+  EXPECT_EQ(proceduralMesh(MeshKind::Box).vertices.size(), 24u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Box).indices.size(), 36u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Plane).vertices.size(), 4u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Plane).indices.size(), 6u);
+  // Lathed shapes: 21 vertices per ring (the seam repeats), 20 quads between rings.
+  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).vertices.size(), 13u * 21u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).indices.size(), 12u * 20u * 6u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Capsule).vertices.size(), 14u * 21u);
+  // Cylinder: side of 2 rings and two discs of a centre plus 21 rim vertices.
+  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).vertices.size(), 2u * 21u + 2u * 22u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).indices.size(), 20u * 6u + 2u * 20u * 3u);
+}
+
+TEST(MeshCounts, AreBuiltOnceAndShared) {
+  EXPECT_EQ(&proceduralMesh(MeshKind::Capsule), &proceduralMesh(MeshKind::Capsule));
+  EXPECT_FALSE(meshKindFromName("Box"));
+  EXPECT_FALSE(meshKindFromName(""));
+  EXPECT_FALSE(meshKindFromName("torus"));
+}
+
+}  // namespace
+}  // namespace zd
