@@ -1,0 +1,11 @@
+#pragma once
+// The battle on bare Bullet and DetourCrowd calls: plain arrays for the monsters, the contact
+// pairs diffed by hand, no scene, components or frame loop.
+
+#include "bench/battle_floor/battle_layout.h"
+
+namespace bench {
+
+BattleResult runBareBattle(const Layout& layout);
+
+}  // namespace bench

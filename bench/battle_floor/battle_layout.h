@@ -1,0 +1,57 @@
+#pragma once
+// The battle both runs of the benchmark play: the field, its buildings and prop triggers, the
+// monsters' parts, their wandering and following rules, and the figures a run reports.
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace bench {
+
+constexpr float kHalfField = 100.0f;  // the ground spans ±100 in x and z, top at y 0
+constexpr int kBuildings = 20;
+constexpr int kProps = 30;
+constexpr int kMonsters = 100;
+constexpr int kFollowers = 20;    // the last monsters follow one of the first ones each
+constexpr float kStep = 0.02f;    // seconds: one fixed step per frame
+constexpr int kSteps = 360 * 50;  // 360 simulated seconds
+constexpr float kWanderSeconds = 10.0f;
+
+// Monster parts, in the monster's local space.
+constexpr float kSpeed = 3.5f;
+constexpr float kRadius = 0.5f;
+constexpr float kFollowStop = 1.5f;             // metres a follower keeps from its leader
+const glm::vec3 kBodySize{1.0f, 2.0f, 1.0f};    // solid box, centre 1 above the feet
+constexpr float kSensorRadius = 3.0f;           // trigger sphere around the body's centre
+const glm::vec3 kWeaponSize{0.3f, 0.3f, 1.2f};  // trigger box held in front
+const glm::vec3 kWeaponCenter{0.4f, 1.0f, 0.8f};
+
+// Collision layers: everything touches everything except sensors and weapons among themselves.
+enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11 };
+bool layersTouch(int a, int b);
+
+struct Box {
+  glm::vec3 center;
+  glm::vec3 size;
+};
+
+struct Layout {
+  Box ground;
+  std::vector<Box> buildings;
+  std::vector<Box> props;  // static trigger boxes on the ground
+};
+// The same field every run: buildings on a jittered 5 × 4 grid, props between them.
+Layout makeLayout();
+
+// What one battle counted and how long it took.
+struct BattleResult {
+  std::vector<double> stepMs;  // one entry per step (per frame on the engine side)
+  double wallSeconds = 0.0;
+  double navBuildMs = 0.0;
+  std::int64_t triggerEnters = 0, triggerStays = 0, triggerExits = 0, collisionEnters = 0;
+  std::int64_t destinations = 0;  // destination requests
+  double walkedMetres = 0.0;      // summed over monsters, sampled once a second
+};
+
+}  // namespace bench

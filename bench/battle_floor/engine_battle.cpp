@@ -1,0 +1,182 @@
+#include "bench/battle_floor/engine_battle.h"
+
+#include <chrono>
+
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/type_registry.h"
+#include "engine/engine_types.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_shape.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+BattleResult* gResult = nullptr;  // the run that the components below count into
+
+// Wanders to a random mesh point every 10 s or on arrival, or follows a leader every step.
+class BattleWanderer final : public zd::Component {
+ public:
+  zd::Ref<zd::NavAgent> leader;
+  float timer = kWanderSeconds;
+
+  void fields(zd::FieldVisitor& v) override {
+    zd::field(v, "leader", leader);
+    zd::field(v, "timer", timer);
+  }
+  void onCreate() override { agent_ = entity().getComponent<zd::NavAgent>(); }
+  void onFixedStep() override {
+    timer += zd::Time::delta();
+    glm::vec3 target;
+    if (leader) {
+      target = leader->entity().transform().position();
+    } else if (timer >= kWanderSeconds || (agent_->hasDestination() && agent_->remainingDistance() < 0.5f)) {
+      target = *scene().system<zd::NavMesh>().randomPoint();
+      timer = 0.0f;
+    } else {
+      return;
+    }
+    if (agent_->setDestination(target)) ++gResult->destinations;
+  }
+  void onCollisionEnter(const zd::Contact&) override { ++gResult->collisionEnters; }
+
+ private:
+  zd::Ref<zd::NavAgent> agent_;
+};
+
+// Counts the trigger events of a sensor, a weapon or a prop.
+class TriggerCounter final : public zd::Component {
+ public:
+  void onTriggerEnter(zd::Collider&) override { ++gResult->triggerEnters; }
+  void onTriggerStay(zd::Collider&) override { ++gResult->triggerStays; }
+  void onTriggerExit(zd::Collider&) override { ++gResult->triggerExits; }
+};
+
+template <typename T>
+T& boxAt(zd::Entity& e, const Box& b) {
+  e.transform().localPosition = b.center;
+  T& shape = e.addComponent<T>();
+  shape.size = b.size;
+  return shape;
+}
+
+nlohmann::json physicsConfig() {
+  return {{"physics",
+           {{"layers", {{"Monster", kMonster}, {"Sensor", kSensor}, {"Weapon", kWeapon}, {"Prop", kProp}}},
+            {"ignore", nlohmann::json::array({nlohmann::json::array({"Sensor", "Sensor"}),
+                                              nlohmann::json::array({"Sensor", "Weapon"}),
+                                              nlohmann::json::array({"Weapon", "Weapon"})})}}}};
+}
+
+zd::Entity& monsterTemplate(zd::Scene& library) {
+  zd::Entity& root = library.createEntity("Monster");
+  root.tag = "enemy";
+  root.layer = kMonster;
+  auto& body = root.addComponent<zd::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  auto& box = root.addComponent<zd::BoxCollider>();
+  box.size = kBodySize;
+  box.center = {0.0f, kBodySize.y * 0.5f, 0.0f};
+  auto& agent = root.addComponent<zd::NavAgent>();
+  agent.speed = kSpeed;
+  agent.radius = kRadius;
+  agent.height = kBodySize.y;
+  root.addComponent<BattleWanderer>();
+
+  zd::Entity& sensor = library.createEntity("Sensor", &root);
+  sensor.layer = kSensor;
+  auto& sphere = sensor.addComponent<zd::SphereCollider>();
+  sphere.radius = kSensorRadius;
+  sphere.center = {0.0f, kBodySize.y * 0.5f, 0.0f};
+  sphere.isTrigger = true;
+  sensor.addComponent<TriggerCounter>();
+
+  zd::Entity& weapon = library.createEntity("Weapon", &root);
+  weapon.layer = kWeapon;
+  weapon.transform().localPosition = kWeaponCenter;
+  auto& blade = weapon.addComponent<zd::BoxCollider>();
+  blade.size = kWeaponSize;
+  blade.isTrigger = true;
+  weapon.addComponent<TriggerCounter>();
+  return root;
+}
+
+std::unique_ptr<zd::Scene> buildScene(const Layout& layout, zd::SceneManager& manager, zd::Scene& library) {
+  auto scene = std::make_unique<zd::Scene>("battle_floor", &manager);
+  scene->setConfig(physicsConfig());
+  zd::Entity& ground = scene->createEntity("Ground");
+  boxAt<zd::NavSurface>(ground, layout.ground);
+  boxAt<zd::BoxCollider>(ground, layout.ground);
+  for (const Box& b : layout.buildings) {
+    zd::Entity& e = scene->createEntity("Building");
+    e.tag = "BuildingPlayer";
+    boxAt<zd::NavObstacle>(e, b);
+    boxAt<zd::BoxCollider>(e, b);
+  }
+  for (const Box& b : layout.props) {
+    zd::Entity& e = scene->createEntity("Prop");
+    e.layer = kProp;
+    boxAt<zd::BoxCollider>(e, b).isTrigger = true;
+    e.addComponent<TriggerCounter>();
+  }
+  const zd::Entity& monster = monsterTemplate(library);
+  std::vector<zd::NavAgent*> agents;
+  for (int i = 0; i < kMonsters; ++i) {
+    const glm::vec3 at = *scene->system<zd::NavMesh>().randomPoint();
+    zd::Entity& m = scene->instantiate(monster, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    agents.push_back(m.getComponent<zd::NavAgent>());
+    if (i >= kMonsters - kFollowers) {
+      m.getComponent<BattleWanderer>()->leader = agents[i - (kMonsters - kFollowers)];
+      agents.back()->stoppingDistance = kFollowStop;
+    }
+  }
+  return scene;
+}
+
+}  // namespace
+
+BattleResult runEngineBattle(const Layout& layout) {
+  zd::registerEngineTypes();
+  auto& types = zd::TypeRegistry::instance();
+  types.component<BattleWanderer>("BattleWanderer");
+  types.component<TriggerCounter>("TriggerCounter");
+  BattleResult result;
+  gResult = &result;
+  zd::Random::seed(99);
+
+  zd::Runtime runtime;
+  zd::Scene library("library");
+  auto scene = buildScene(layout, runtime.scenes(), library);
+  result.navBuildMs = scene->system<zd::NavMesh>().buildMilliseconds();
+  zd::Scene& battle = runtime.scenes().adopt(std::move(scene));
+  std::vector<zd::Entity*> monsters = battle.findWithTag("enemy");
+  std::vector<glm::vec3> last(monsters.size());
+
+  result.stepMs.reserve(kSteps);
+  const auto start = Clock::now();
+  for (int s = 0; s < kSteps; ++s) {
+    const auto t0 = Clock::now();
+    runtime.frame(kStep);
+    result.stepMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    if (s % 50 != 0) continue;
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+      const glm::vec3 now = monsters[i]->transform().position();
+      if (s > 0) result.walkedMetres += glm::distance(now, last[i]);
+      last[i] = now;
+    }
+  }
+  result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  gResult = nullptr;
+  return result;
+}
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#pragma once
+// The battle through the engine: a scene built in code, monsters instantiated from a template
+// tree with a kinematic body, colliders, a NavAgent and components, run by zd::Runtime.
+
+#include "bench/battle_floor/battle_layout.h"
+
+namespace bench {
+
+BattleResult runEngineBattle(const Layout& layout);
+
+}  // namespace bench
