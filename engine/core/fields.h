@@ -6,7 +6,8 @@
 // Supported members: bool, int, std::uint8_t, float, std::string, glm::vec2/vec3/vec4, enums
 // (as int), Ref<T>, records (any type with a `fields(FieldVisitor&)` member), shared records
 // (std::shared_ptr of a record: every copy of the pointer sees one record; an absent one is
-// created only by visitors that fill fields from data, and written as {}) and std::vector of any of these.
+// created only by visitors that fill fields from data, and written as {}) and std::vector of
+// any of these.
 
 #include <concepts>
 #include <cstddef>
