@@ -37,7 +37,12 @@ struct ProxyShape {
   int layer = 0;
   Collider::Shape kind = Collider::Shape::Box;
   glm::vec3 extents{0.0f};  // scaled half extents or radius
-  bool operator==(const ProxyShape&) const = default;
+  // Extents compare with a tolerance: a turning parent's scale wobbles in the last bits.
+  bool sameAs(const ProxyShape& o) const {
+    const glm::vec3 d = glm::abs(extents - o.extents);
+    return body == o.body && inCompound == o.inCompound && layer == o.layer && kind == o.kind &&
+           d.x <= 1e-5f * (1.0f + extents.x) && d.y <= 1e-5f * (1.0f + extents.y) && d.z <= 1e-5f * (1.0f + extents.z);
+  }
 };
 
 // One enabled collider as Bullet sees it.
@@ -105,6 +110,7 @@ class BulletScene {
   void writeBack();
   BodyState* ownerOf(const Collider& c) const;
   void removeProxyAt(std::size_t index);
+  bool hasRoom();  // logs once when the broadphase is full
   // Contacts (bullet_scene.cpp).
   void gatherTouches();
   ColliderProxy* proxyOf(const btCollisionObject* o, int childIndex) const;
@@ -112,7 +118,7 @@ class BulletScene {
   LayerMatrix layers_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -120,6 +126,7 @@ class BulletScene {
   std::vector<std::unique_ptr<BodyState>> bodies_;
   const TypeInfo* rigidbodyType_ = nullptr;
   std::uint32_t nextId_ = 1;
+  bool full_ = false;
   ContactTracker tracker_;
   std::vector<ContactTracker::Touch> touches_;
 };

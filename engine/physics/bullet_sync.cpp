@@ -94,7 +94,7 @@ void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
     p.trigger = c.isTrigger;
   }
   const ProxyShape want{owner, owner && owner->dynamic && !c.isTrigger, c.entity().layer, c.shape(), scaledExtents(c, world)};
-  if (!p.attached || !(want == p.built)) {
+  if (!p.attached || !want.sameAs(p.built)) {
     detach(p);
     attach(p, want, world);
   } else if (world != p.lastWorld || c.center != p.lastCenter) {

@@ -68,17 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FrozenRotationTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FrozenRotationTest, FrozenXAndZKeepATallBodyUprightOverAnEdge) {
+TEST_P(FrozenRotationTest, FrozenXAndZKeepATallBodyUprightUnderAnOffCentrePush) {
   const bool frozen = GetParam();
   makeScene();
-  Entity& ledge = thing("ledge", {-2.5f, -0.5f, 0});  // top at y = 0, edge at x = 0
-  box(ledge, {5, 1, 5});
-  Entity& post = thing("post", {0.12f, 1.05f, 0});  // the centre hangs over the edge
+  ground();
+  Entity& post = thing("post", {0, 1.0f, 0});
   Rigidbody& rb = body(post, false);
   rb.freezeRotationX = frozen;
   rb.freezeRotationZ = frozen;
   box(post, {0.4f, 2.0f, 0.4f});
+  step(25);  // settle
+  // A heavy ball strikes the post near its top.
+  Entity& ball = thing("ball", {-3, 1.8f, 0});
+  Rigidbody& shot = body(ball, false);
+  shot.useGravity = false;
+  shot.mass = 5.0f;
+  shot.setVelocity({10, 0, 0});
+  sphere(ball, 0.2f);
   step(150);
+  EXPECT_GT(post.transform().position().x, 0.3f);  // it was struck
   if (frozen) {
     EXPECT_GT(post.transform().up().y, 0.999f);
   } else {
