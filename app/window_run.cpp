@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/account_service.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_registry.h"
@@ -141,6 +142,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   Renderer renderer(sprites);
   Runtime runtime(sceneLoaderFor(*setup.content));
   Canvas::setScreenSize(glm::vec2(window->drawableSize()));
+  Platform::setInteractive(true);  // a player is there to answer the sign-in dialog
   runtime.scenes().loadNow(setup.firstScene);
   EventPump events(runtime, *window);
 
