@@ -10,6 +10,15 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // SDL falls back to drivers that draw nowhere when there is no display; a player would see
+  // nothing, so those count as no display unless asked for by name (SDL_VIDEODRIVER).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display available (DISPLAY is not set or the display cannot be reached)";
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

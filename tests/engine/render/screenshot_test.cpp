@@ -1,0 +1,161 @@
+// Draws the render test scene in a real window (under a virtual X server; skipped without a
+// display) and checks that each element is where it belongs and has its colour.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_types.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace zd::test {
+namespace {
+
+using Colour = glm::u8vec4;
+using PixelTest = std::function<bool(Colour)>;
+
+bool reddish(Colour c) { return c.r > 80 && c.r > 2 * c.g && c.r > 2 * c.b; }
+bool bluish(Colour c) { return c.b > 80 && c.b > 2 * c.r && c.b > c.g + 40; }
+bool yellow(Colour c) { return c.r > 200 && c.g > 200 && c.b < 120; }
+bool white(Colour c) { return c.r > 220 && c.g > 220 && c.b > 220; }
+bool near(Colour c, Colour want, int tolerance = 30) {
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+}
+float luminance(Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+class ScreenshotTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window = GlWindow::open({.title = "render test", .width = 1280, .height = 720, .vsync = false}, error);
+    if (!window) GTEST_SKIP() << "no display: " << error;
+    registerUiTypes();
+    useContent(ZD_RENDER_TEST_CONTENT);
+    ASSERT_TRUE(sprites.load(std::string(ZD_RENDER_TEST_CONTENT) + "/sprites.json", error)) << error;
+    size = window->drawableSize();
+    Canvas::setScreenSize(glm::vec2(size));
+    loadScene("screen");
+    runFrames(30);
+    renderer = std::make_unique<Renderer>(sprites);
+    draw();
+  }
+  void TearDown() override { Canvas::setScreenSize(Canvas::kDefaultReference); }
+
+  void draw() {
+    renderer->draw(&scene(), size);
+    picture = renderer->readPixels(size);
+  }
+  // A world point's pixel (x right, y down).
+  glm::ivec2 pixelOf(glm::vec3 world) {
+    const Camera& camera = *scene().find("Main Camera")->getComponent<Camera>();
+    const glm::vec4 clip = camera.projection(float(size.x) / float(size.y)) * camera.view() * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {int((ndc.x * 0.5f + 0.5f) * float(size.x)), int((0.5f - ndc.y * 0.5f) * float(size.y))};
+  }
+  // A point of a UI element at a fraction of its rectangle (0,0 bottom-left), as a pixel.
+  glm::ivec2 pixelOfUi(const char* path, glm::vec2 fraction) {
+    const UiFrame frame = scene().findPath(path)->getComponent<RectTransform>()->frame();
+    const glm::vec2 p = frame.toScreenPoint(frame.local.min + frame.local.size * fraction);
+    return {int(p.x), size.y - 1 - int(p.y)};
+  }
+  Colour at(glm::ivec2 p) { return picture.at(p.x, p.y); }
+  // The share of pixels in the square of `radius` around `centre` that pass `test`.
+  float share(glm::ivec2 centre, int radius, const PixelTest& test) {
+    int hits = 0, all = 0;
+    for (int y = centre.y - radius; y <= centre.y + radius; ++y)
+      for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
+        if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
+        ++all;
+        hits += test(picture.at(x, y)) ? 1 : 0;
+      }
+    return all ? float(hits) / float(all) : 0.0f;
+  }
+  float meanLuminance(glm::ivec2 centre, int radius) {
+    float sum = 0.0f;
+    int n = 0;
+    for (int y = centre.y - radius; y <= centre.y + radius; ++y)
+      for (int x = centre.x - radius; x <= centre.x + radius; ++x, ++n) sum += luminance(picture.at(x, y));
+    return sum / float(n);
+  }
+
+  std::unique_ptr<GlWindow> window;
+  SpriteRegistry sprites;
+  std::unique_ptr<Renderer> renderer;
+  glm::ivec2 size{0};
+  Picture picture;
+};
+
+TEST_F(ScreenshotTest, LitBoxIsRedWithItsTopBrighterAndItsShadowOnTheGround) {
+  EXPECT_GT(share(pixelOf({-3, 1, -1}), 8, reddish), 0.95f);
+  EXPECT_GT(luminance(at(pixelOf({-3, 2, 0}))), luminance(at(pixelOf({-3, 1, -1}))) + 10.0f);
+  // The ground where the box's middle casts its shadow, against open ground in front.
+  const Light& sun = *scene().find("Sun")->getComponent<Light>();
+  const glm::vec3 inBox(-3.0f, 1.5f, 0.0f);
+  const glm::vec3 shadowed = inBox + sun.direction() * (inBox.y / -sun.direction().y);
+  const glm::ivec2 shadowPixel = pixelOf(shadowed), openPixel = pixelOf({0.0f, 0.0f, -4.0f});
+  EXPECT_LT(meanLuminance(shadowPixel, 4), 0.7f * meanLuminance(openPixel, 4));
+  EXPECT_EQ(renderer->stats().meshUploads, 2);  // plane and box, once each
+
+  scene().find("Sun")->getComponent<Light>()->shadows = false;
+  draw();
+  EXPECT_NEAR(meanLuminance(shadowPixel, 4), meanLuminance(openPixel, 4), 12.0f);
+}
+
+TEST_F(ScreenshotTest, DissolveCutOffShowsTheBoxWholePartlyOrNotAtAll) {
+  const glm::ivec2 face = pixelOf({3, 1, -1});
+  const float half = share(face, 20, bluish);
+  EXPECT_GT(half, 0.15f);
+  EXPECT_LT(half, 0.85f);
+  auto* box = scene().find("Dissolving Box")->getComponent<MeshRenderer>();
+  box->setFloat("_Cutoff", 0.0f);
+  draw();
+  EXPECT_GT(share(face, 20, bluish), 0.95f);
+  box->setFloat("_Cutoff", 1.0f);
+  draw();
+  EXPECT_EQ(share(face, 20, bluish), 0.0f);
+}
+
+TEST_F(ScreenshotTest, ParticleBurstGlowsYellowAroundItsEmitter) {
+  EXPECT_GT(share(pixelOf({0, 3.5f, 0}), 6, yellow), 0.9f);
+  EXPECT_EQ(share(pixelOf({0, 6.0f, 0}), 6, yellow), 0.0f);
+  EXPECT_GT(renderer->stats().particles, 0);
+}
+
+TEST_F(ScreenshotTest, TextShowsItsChineseInWhiteAndTheMarkedRunInRed) {
+  // The title's rectangle: white glyphs first, the red run after them on the same line.
+  const glm::ivec2 topLeft = pixelOfUi("/Canvas/Title", {0, 1}), bottomRight = pixelOfUi("/Canvas/Title", {1, 0});
+  long whiteX = 0, redX = 0, whites = 0, reds = 0;
+  for (int y = topLeft.y; y <= bottomRight.y; ++y)
+    for (int x = topLeft.x; x <= bottomRight.x; ++x) {
+      const Colour c = picture.at(x, y);
+      if (white(c)) whiteX += x, ++whites;
+      if (c.r > 200 && c.g < 90 && c.b < 90) redX += x, ++reds;
+    }
+  ASSERT_GT(whites, 300);
+  ASSERT_GT(reds, 300);
+  EXPECT_LT(whiteX / whites, redX / reds);
+}
+
+TEST_F(ScreenshotTest, SpriteImageIsAYellowCoinWithADarkGlyph) {
+  EXPECT_TRUE(near(at(pixelOfUi("/Canvas/Coin", {0.15f, 0.5f})), {242, 194, 48, 255}));
+  EXPECT_FALSE(near(at(pixelOfUi("/Canvas/Coin", {0.03f, 0.03f})), {242, 194, 48, 255}));  // outside the circle
+  EXPECT_GT(share(pixelOfUi("/Canvas/Coin", {0.5f, 0.5f}), 20, [](Colour c) { return luminance(c) < 110; }), 0.05f);
+}
+
+TEST_F(ScreenshotTest, SliderFillsToItsValueWithTheHandleThere) {
+  EXPECT_TRUE(near(at(pixelOfUi("/Canvas/View Slider", {0.1f, 0.5f})), {32, 192, 64, 255}));
+  EXPECT_TRUE(white(at(pixelOfUi("/Canvas/View Slider", {0.25f, 0.5f}))));
+  EXPECT_TRUE(near(at(pixelOfUi("/Canvas/View Slider", {0.7f, 0.5f})), {48, 48, 48, 255}, 12));
+}
+
+}  // namespace
+}  // namespace zd::test
