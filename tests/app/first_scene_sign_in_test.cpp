@@ -35,6 +35,10 @@ TEST(FirstSceneSignInTest, AHeadlessRunWithoutASceneSignsInAndEntersTheLobby) {
   EXPECT_THAT(out, HasSubstr("500\ncode: 500 error Message: \n"));
   EXPECT_THAT(out, HasSubstr("headless: scene 大厅,"));
   EXPECT_TRUE(Storage::exists(data.path() + "/platform_account.json"));
+  // The lobby's reward panel is wired to the store: the chest was saved at the quit, ready, and
+  // the achievements list was created.
+  EXPECT_EQ(Storage::readText(data.path() + "\\宝箱开启信息.json"), R"({"h":0,"m":0,"s":-999})");
+  EXPECT_THAT(Storage::readText(data.path() + "\\新手成就信息.json").value_or(""), HasSubstr("黄金奖励"));
   // The same local profile on the next run.
   const auto id = Storage::readText(data.path() + "/platform_account.json");
   runGame("--headless --frames 5 --data-dir " + data.path());
