@@ -7,10 +7,9 @@
 //
 // Clips advance once a frame, after the delayed calls and after navigation (AnimationSystem).
 
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -21,9 +20,9 @@ class Transform;
 
 class AnimClip : public Component {
  public:
-  std::string parameter;    // the Animator parameter that drives the clip
-  Ref<Entity> target;       // the entity moved; this entity when unset
-  Ref<Animator> animator;   // when unset, the nearest Animator on this entity or above, found at first use
+  std::string parameter;   // the Animator parameter that drives the clip
+  Ref<Entity> target;      // the entity moved; this entity when unset
+  Ref<Animator> animator;  // when unset, the nearest Animator on this entity or above, found at first use
 
   void fields(FieldVisitor& v) override {
     field(v, "parameter", parameter);
@@ -48,6 +47,12 @@ class AnimClip : public Component {
   // Back at rest: restores the pose and lets go of the target.
   void reachRest(Transform& t);
   bool atRest() const { return !moving_; }
+  // Smooth start and stop over 0..1.
+  static float ease(float t) { return t * t * (3.0f - 2.0f * t); }
+  // `axis` made unit length; +x when it is zero.
+  static glm::vec3 unitAxis(const glm::vec3& axis) {
+    return glm::length(axis) > 0.0f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
+  }
   glm::vec3 restPosition{0.0f};
   glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
 

@@ -2,32 +2,29 @@
 
 namespace zd {
 
-void Animator::setBool(std::string_view name, bool value) {
-  auto it = bools_.find(name);
-  if (it == bools_.end()) {
-    bools_.emplace(std::string(name), value);
+namespace {
+
+template <typename Map, typename V>
+void put(Map& map, std::string_view name, V value) {
+  auto it = map.find(name);
+  if (it == map.end()) {
+    map.emplace(std::string(name), value);
   } else {
     it->second = value;
   }
 }
 
-bool Animator::getBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+template <typename Map>
+typename Map::mapped_type get(const Map& map, std::string_view name) {
+  auto it = map.find(name);
+  return it == map.end() ? typename Map::mapped_type{} : it->second;
 }
 
-void Animator::setFloat(std::string_view name, float value) {
-  auto it = floats_.find(name);
-  if (it == floats_.end()) {
-    floats_.emplace(std::string(name), value);
-  } else {
-    it->second = value;
-  }
-}
+}  // namespace
 
-float Animator::getFloat(std::string_view name) const {
-  auto it = floats_.find(name);
-  return it == floats_.end() ? 0.0f : it->second;
-}
+void Animator::setBool(std::string_view name, bool value) { put(bools_, name, value); }
+bool Animator::getBool(std::string_view name) const { return get(bools_, name); }
+void Animator::setFloat(std::string_view name, float value) { put(floats_, name, value); }
+float Animator::getFloat(std::string_view name) const { return get(floats_, name); }
 
 }  // namespace zd

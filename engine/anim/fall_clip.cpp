@@ -17,9 +17,7 @@ void FallClip::play(const Animator& a, Transform& t, float dt) {
     reachRest(t);
     return;
   }
-  const float eased = progress_ * progress_ * (3.0f - 2.0f * progress_);
-  const glm::vec3 unitAxis = glm::length(axis) > 0.0f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
-  t.localRotation = restRotation * glm::angleAxis(glm::radians(angle * eased), unitAxis);
+  t.localRotation = restRotation * glm::angleAxis(glm::radians(angle * ease(progress_)), unitAxis(axis));
 }
 
 void FallClip::restore(Transform& t) { t.localRotation = restRotation; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/anim/animator.h"
@@ -24,9 +23,8 @@ void HoverClip::play(const Animator& a, Transform& t, float dt) {
     return;
   }
   bobPhase_ = std::fmod(bobPhase_ + dt / std::max(bobPeriod, 1e-3f), 1.0f);
-  const float eased = lift_ * lift_ * (3.0f - 2.0f * lift_);
   const float bob = bobHeight * std::sin(glm::two_pi<float>() * bobPhase_) * lift_;
-  t.localPosition.y = restPosition.y + height * eased + bob;
+  t.localPosition.y = restPosition.y + height * ease(lift_) + bob;
 }
 
 void HoverClip::restore(Transform& t) { t.localPosition.y = restPosition.y; }

@@ -28,7 +28,7 @@ class HoverClip : public AnimClip {
   void restore(Transform& t) override;
 
  private:
-  float lift_ = 0.0f;     // 0 at rest .. 1 at full height
+  float lift_ = 0.0f;      // 0 at rest .. 1 at full height
   float bobPhase_ = 0.0f;  // 0..1
 };
 

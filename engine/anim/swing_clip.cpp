@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/anim/animator.h"
@@ -28,8 +27,7 @@ void SwingClip::play(const Animator& a, Transform& t, float dt) {
     phase_ -= std::floor(phase_);
   }
   const float reach = 0.5f * (1.0f - std::cos(glm::two_pi<float>() * phase_));  // 0 at rest, 1 at the far end
-  const glm::vec3 unitAxis = glm::length(axis) > 0.0f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
-  const glm::quat turn = glm::angleAxis(glm::radians(angle * reach), unitAxis);
+  const glm::quat turn = glm::angleAxis(glm::radians(angle * reach), unitAxis(axis));
   t.localPosition = pivot + turn * (restPosition - pivot);
   t.localRotation = turn * restRotation;
 }

@@ -10,10 +10,10 @@ namespace zd {
 
 class SwingClip : public AnimClip {
  public:
-  glm::vec3 pivot{0.0f};           // in the target's parent space
+  glm::vec3 pivot{0.0f};             // in the target's parent space
   glm::vec3 axis{1.0f, 0.0f, 0.0f};  // in the target's parent space
-  float angle = 90.0f;             // degrees at the far end of the arc
-  float period = 1.0f;             // seconds for one swing out and back
+  float angle = 90.0f;               // degrees at the far end of the arc
+  float period = 1.0f;               // seconds for one swing out and back
 
   void fields(FieldVisitor& v) override {
     AnimClip::fields(v);

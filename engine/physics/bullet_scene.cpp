@@ -28,7 +28,8 @@ const BodyState* ownerBody(const btCollisionObject* o) {
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
     const BodyState* b0 = ownerBody(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const BodyState* b1 = ownerBody(static_cast<const btCollisionObject*>(p1->m_clientObject));
@@ -47,7 +48,8 @@ BulletScene::BulletScene(const LayerMatrix& layers)
                                                  static_cast<unsigned short>(kMaxObjects), nullptr, true)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
   world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
   // Only active objects get new bounding boxes each step; static ones are updated when moved.
   world_->setForceUpdateAllAabbs(false);

@@ -7,13 +7,13 @@
 // Each object carries an explicit group (its layer's bit) and mask (the layers it touches), and a
 // broadphase filter drops pairs of one body and pairs without a body before any narrowphase.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
@@ -48,7 +48,7 @@ struct ProxyShape {
 // One enabled collider as Bullet sees it.
 struct ColliderProxy {
   Collider* collider;
-  std::uint32_t id;  // pair identity; renewed when the collider turns trigger or solid
+  std::uint32_t id;   // pair identity; renewed when the collider turns trigger or solid
   std::size_t index;  // in BulletScene::proxies_
   bool attached = false;
   bool trigger = false;
@@ -69,12 +69,12 @@ struct BodyState {
   bool useGravity = true;
   glm::bvec3 frozen{false};
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btEmptyShape> empty;  // the shape of a dynamic body without solid colliders
-  std::unique_ptr<btRigidBody> body;    // dynamic only
-  std::vector<ColliderProxy*> parts;    // compound children, by child index
-  bool partsChanged = false;            // the compound is rebuilt before the next step
+  std::unique_ptr<btEmptyShape> empty;                     // the shape of a dynamic body without solid colliders
+  std::unique_ptr<btRigidBody> body;                       // dynamic only
+  std::vector<ColliderProxy*> parts;                       // compound children, by child index
+  bool partsChanged = false;                               // the compound is rebuilt before the next step
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes of removed parts, kept until then
-  glm::vec3 writtenPosition{0.0f};  // entity pose last written by the step
+  glm::vec3 writtenPosition{0.0f};                         // entity pose last written by the step
   glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 

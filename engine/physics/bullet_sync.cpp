@@ -13,7 +13,7 @@ namespace zd {
 namespace {
 
 constexpr int kBodyObject = 1;
-constexpr float kMinMass = 1e-3f;     // kg; a dynamic body never has no mass
+constexpr float kMinMass = 1e-3f;      // kg; a dynamic body never has no mass
 constexpr float kPoseEpsilon = 1e-5f;  // below this, a pose counts as unchanged
 
 glm::vec3 scaleOf(const glm::mat4& world) {
@@ -29,7 +29,9 @@ btTransform shapePose(const glm::mat4& world, const glm::vec3& center) {
   return btTransform(toBt(glm::normalize(glm::quat_cast(basis))), toBt(position));
 }
 
-btTransform entityPose(const Entity& e) { return btTransform(toBt(e.transform().rotation()), toBt(e.transform().position())); }
+btTransform entityPose(const Entity& e) {
+  return btTransform(toBt(e.transform().rotation()), toBt(e.transform().position()));
+}
 
 bool samePose(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < kPoseEpsilon * kPoseEpsilon &&
@@ -93,7 +95,8 @@ void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
     }
     p.trigger = c.isTrigger;
   }
-  const ProxyShape want{owner, owner && owner->dynamic && !c.isTrigger, c.entity().layer, c.shape(), scaledExtents(c, world)};
+  const ProxyShape want{owner, owner && owner->dynamic && !c.isTrigger, c.entity().layer, c.shape(),
+                        scaledExtents(c, world)};
   if (!p.attached || !want.sameAs(p.built)) {
     detach(p);
     attach(p, want, world);
@@ -237,7 +240,8 @@ void BulletScene::syncSettings(BodyState& b) {
   }
   if (rb.useGravity != b.useGravity || b.partsChanged) {
     b.useGravity = rb.useGravity;
-    body.setFlags(rb.useGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setFlags(rb.useGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(rb.useGravity ? world_->getGravity() : btVector3(0, 0, 0));
   }
 }

@@ -68,22 +68,38 @@ void ContactTracker::send(const Event& e) {
   if (!live()) return;
   switch (e.kind) {
     case Kind::Enter:
-      toComponentsOf(a, [&](Component& c) { if (live()) c.onTriggerEnter(b); });
-      toComponentsOf(b, [&](Component& c) { if (live()) c.onTriggerEnter(a); });
+      toComponentsOf(a, [&](Component& c) {
+        if (live()) c.onTriggerEnter(b);
+      });
+      toComponentsOf(b, [&](Component& c) {
+        if (live()) c.onTriggerEnter(a);
+      });
       break;
     case Kind::Stay:
-      toComponentsOf(a, [&](Component& c) { if (live()) c.onTriggerStay(b); });
-      toComponentsOf(b, [&](Component& c) { if (live()) c.onTriggerStay(a); });
+      toComponentsOf(a, [&](Component& c) {
+        if (live()) c.onTriggerStay(b);
+      });
+      toComponentsOf(b, [&](Component& c) {
+        if (live()) c.onTriggerStay(a);
+      });
       break;
     case Kind::Exit:
-      toComponentsOf(a, [&](Component& c) { if (live()) c.onTriggerExit(b); });
-      toComponentsOf(b, [&](Component& c) { if (live()) c.onTriggerExit(a); });
+      toComponentsOf(a, [&](Component& c) {
+        if (live()) c.onTriggerExit(b);
+      });
+      toComponentsOf(b, [&](Component& c) {
+        if (live()) c.onTriggerExit(a);
+      });
       break;
     case Kind::CollisionEnter: {
       const Contact forA{a, b, e.point, e.normal};
       const Contact forB{b, a, e.point, -e.normal};
-      toComponentsOf(a, [&](Component& c) { if (live()) c.onCollisionEnter(forA); });
-      toComponentsOf(b, [&](Component& c) { if (live()) c.onCollisionEnter(forB); });
+      toComponentsOf(a, [&](Component& c) {
+        if (live()) c.onCollisionEnter(forA);
+      });
+      toComponentsOf(b, [&](Component& c) {
+        if (live()) c.onCollisionEnter(forB);
+      });
       break;
     }
   }

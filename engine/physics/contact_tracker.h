@@ -11,9 +11,8 @@
 // it off), so destroyed entities receive nothing.
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace zd {
 

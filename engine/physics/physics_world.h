@@ -16,11 +16,13 @@
 // the rest. Two colliders touch while a contact point between them has a distance of 0 or less.
 // Trigger pairs (either side a trigger, including two triggers) report enter, stay and exit; two
 // solid colliders report collision enter.
+//
+// Limits: up to 16384 colliders and bodies per scene (more are logged once and take no part);
+// things beyond 1000 m from the origin still collide, only at a higher cost.
 
 #include <cstddef>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/scene_system.h"
 #include "engine/physics/layer_matrix.h"

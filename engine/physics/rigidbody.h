@@ -3,7 +3,9 @@
 // A dynamic body (isKinematic false) is moved by the physics step: gravity, forces, contacts; its
 // entity's world pose is written after every step, and a pose set by code between steps
 // teleports it. A kinematic body follows its entity's transform (navigation, scripted moves)
-// and pushes dynamic bodies without being pushed. The body's origin is its entity's origin.
+// and pushes dynamic bodies without being pushed. The body's origin is its entity's origin and
+// its centre of mass. Colliders without a body never report against each other, so anything
+// moved by navigation or code that must meet static volumes carries a kinematic Rigidbody.
 //
 // Fields may change at run time; the change applies at the next physics step.
 

@@ -1,9 +1,9 @@
 // Animators and clips built from content files.
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/anim/anim_types.h"
 #include "engine/anim/animator.h"

@@ -117,7 +117,7 @@ TEST_F(ClipsTest, FallTurnsTheBodyOverAndBackKeepingItsPosition) {
   runSeconds(0.5);
   EXPECT_NEAR(monster.transform().up().y, 0.0f, 1e-4f);
   EXPECT_NEAR(monster.transform().up().z, 1.0f, 1e-4f);  // about +x it tips forward
-  monster.transform().localPosition.x = 6;                 // the position stays free to change
+  monster.transform().localPosition.x = 6;               // the position stays free to change
   runSeconds(0.2);
   EXPECT_EQ(monster.transform().localPosition, glm::vec3(6, 0, -2));
   animator.setBool("死亡", false);

@@ -59,12 +59,11 @@ TEST_P(CollisionEnterTest, ReachesBothSidesWithTheDirectionEachIsPushed) {
   EXPECT_EQ(collisionLog()[0].other, collisionLog()[0].receiver == "ball" ? "wall" : "ball");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, CollisionEnterTest,
-    ::testing::Values(PushCase{"FromTheLeft", {-4, 0, 0}, {5, 0, 0}, {0, 0, 0}, {-1, 0, 0}},
-                      PushCase{"FromAbove", {0, 4, 0}, {0, -5, 0}, {0, 0, 0}, {0, 1, 0}},
-                      PushCase{"FromBehind", {1, 0, 6}, {0, 0, -5}, {1, 0, 0}, {0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, CollisionEnterTest,
+                         ::testing::Values(PushCase{"FromTheLeft", {-4, 0, 0}, {5, 0, 0}, {0, 0, 0}, {-1, 0, 0}},
+                                           PushCase{"FromAbove", {0, 4, 0}, {0, -5, 0}, {0, 0, 0}, {0, 1, 0}},
+                                           PushCase{"FromBehind", {1, 0, 6}, {0, 0, -5}, {1, 0, 0}, {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FrozenRotationTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
 

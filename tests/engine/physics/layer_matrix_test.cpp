@@ -1,9 +1,10 @@
 // The scene's layer matrix: which layers touch, and bad config entries logged and skipped.
 
+#include "engine/physics/layer_matrix.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -22,7 +23,8 @@ class LayerFilterTest : public PhysicsTest, public ::testing::WithParamInterface
 
 TEST_P(LayerFilterTest, IgnoredLayerPairsNeverReport) {
   const LayerCase& c = GetParam();
-  makeScene(json::parse(R"({"layers": {"Monster": 8, "Sensor": 9}, "ignore": [["Sensor", "Sensor"], ["Monster", 3]]})"));
+  makeScene(
+      json::parse(R"({"layers": {"Monster": 8, "Sensor": 9}, "ignore": [["Sensor", "Sensor"], ["Monster", 3]]})"));
   Entity& z = zone();
   z.layer = c.zoneLayer;
   Entity& m = thing("mover");
@@ -34,14 +36,12 @@ TEST_P(LayerFilterTest, IgnoredLayerPairsNeverReport) {
   EXPECT_EQ(count("mover:stay:zone"), c.reports ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, LayerFilterTest,
-                         ::testing::Values(LayerCase{"DefaultLayers", 0, 0, true},
-                                           LayerCase{"SensorWithSensor", 9, 9, false},
-                                           LayerCase{"SensorWithMonster", 9, 8, true},
-                                           LayerCase{"MonsterWithThree", 8, 3, false},
-                                           LayerCase{"ThreeWithMonster", 3, 8, false},
-                                           LayerCase{"MonsterWithMonster", 8, 8, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, LayerFilterTest,
+    ::testing::Values(LayerCase{"DefaultLayers", 0, 0, true}, LayerCase{"SensorWithSensor", 9, 9, false},
+                      LayerCase{"SensorWithMonster", 9, 8, true}, LayerCase{"MonsterWithThree", 8, 3, false},
+                      LayerCase{"ThreeWithMonster", 3, 8, false}, LayerCase{"MonsterWithMonster", 8, 8, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerFilterTest, AChangedLayerAppliesAtTheNextStep) {
   makeScene(json::parse(R"({"ignore": [[0, 5]]})"));
@@ -50,7 +50,8 @@ TEST_F(LayerFilterTest, AChangedLayerAppliesAtTheNextStep) {
   step();
   m.layer = 5;
   step();
-  EXPECT_THAT(takeLog(), ::testing::ElementsAre("zone:enter:mover", "mover:enter:zone", "zone:exit:mover", "mover:exit:zone"));
+  EXPECT_THAT(takeLog(),
+              ::testing::ElementsAre("zone:enter:mover", "mover:enter:zone", "zone:exit:mover", "mover:exit:zone"));
 }
 
 TEST(LayerMatrixConfig, BadEntriesAreLoggedAndTheRestApplies) {

@@ -1,9 +1,9 @@
 // Colliders and rigid bodies built from content files.
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/physics/physics_world.h"
 #include "tests/engine/physics/physics_fixture.h"

@@ -4,11 +4,10 @@
 // them one physics step per frame.
 
 #include <algorithm>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

@@ -101,14 +101,14 @@ TEST_P(OwnershipTest, OnlyPairsOfDifferentBodiesOrABodyAndAStaticColliderReport)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, OwnershipTest,
-    ::testing::Values(OwnershipCase{"BothStatic", Owner::None, Owner::None, false},
-                      OwnershipCase{"SameKinematicBody", Owner::BodyOne, Owner::BodyOne, false},
-                      OwnershipCase{"SameDynamicBody", Owner::DynamicOne, Owner::DynamicOne, false},
-                      OwnershipCase{"StaticAndBody", Owner::None, Owner::BodyTwo, true},
-                      OwnershipCase{"TwoBodies", Owner::BodyOne, Owner::BodyTwo, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, OwnershipTest,
+                         ::testing::Values(OwnershipCase{"BothStatic", Owner::None, Owner::None, false},
+                                           OwnershipCase{"SameKinematicBody", Owner::BodyOne, Owner::BodyOne, false},
+                                           OwnershipCase{"SameDynamicBody", Owner::DynamicOne, Owner::DynamicOne,
+                                                         false},
+                                           OwnershipCase{"StaticAndBody", Owner::None, Owner::BodyTwo, true},
+                                           OwnershipCase{"TwoBodies", Owner::BodyOne, Owner::BodyTwo, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // How a standing collider stops taking part.
 struct EndingCase {
@@ -130,12 +130,13 @@ TEST_P(EndingTest, EndsThePairWithoutExit) {
   EXPECT_EQ(scene().system<PhysicsWorld>().touchingPairCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, EndingTest,
-    ::testing::Values(EndingCase{"Destroyed", [](Entity& m) { m.scene().destroy(m); }},
-                      EndingCase{"ColliderDisabled", [](Entity& m) { m.getComponent<BoxCollider>()->setEnabled(false); }},
-                      EndingCase{"EntityDeactivated", [](Entity& m) { m.setActive(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
+                         ::testing::Values(EndingCase{"Destroyed", [](Entity& m) { m.scene().destroy(m); }},
+                                           EndingCase{
+                                               "ColliderDisabled",
+                                               [](Entity& m) { m.getComponent<BoxCollider>()->setEnabled(false); }},
+                                           EndingCase{"EntityDeactivated", [](Entity& m) { m.setActive(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEventsTest, ATriggerSwitchedOnAroundAStandingColliderReportsEnterAtTheNextStep) {
   makeScene();
