@@ -59,15 +59,19 @@ class LobbyTest : public SceneTest {
     chest->saveSystem = store;
     chest->button宝箱 = chestButton;
     chest->twohourbox = box;
-    UiBinding claim;
-    claim.target = &chestEntity;
-    claim.component = "TreasureChest";
-    claim.method = "OnSaveTreasuretims";
-    chestButton->onClick.push_back(claim);
+    bind(*chestButton, chestEntity, "TreasureChest", "OnSaveTreasuretims");
     store->chest = chest;
     storeEntity.setActive(true);
   }
 
+  // A click binding, as content sets one.
+  static void bind(Button& button, Entity& target, const std::string& component, const std::string& method) {
+    UiBinding b;
+    b.target = &target;
+    b.component = component;
+    b.method = method;
+    button.onClick.push_back(b);
+  }
   Entity& addUi(const std::string& name, Entity* parent = nullptr) {
     Entity& e = scene().createEntity(name, parent ? parent : canvas);
     e.addComponent<RectTransform>();

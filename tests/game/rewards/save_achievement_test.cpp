@@ -31,11 +31,7 @@ class AchievementTest : public LobbyTest {
     label = &s.createEntity("文字", &buttonEntity).addComponent<Text>();
     achievements = &panel.addComponent<SaveAchievement>();
     achievements->button = button;
-    UiBinding click;
-    click.target = &panel;
-    click.component = "SaveAchievement";
-    click.method = "OnAchievement";
-    button->onClick.push_back(click);
+    bind(*button, panel, "SaveAchievement", "OnAchievement");
   }
   void click() {
     if (button->enabled()) button->onPointerClick(PointerEvent{});
