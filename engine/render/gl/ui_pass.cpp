@@ -26,25 +26,30 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec2 aHalfSize;
 uniform mat4 uProjection;
 out vec2 vUv;
+out vec2 vHalfSize;
 out vec4 vColour;
 flat out int vMode;
 void main() {
   vUv = aUv;
   vColour = aColour;
   vMode = int(aMode + 0.5);
+  vHalfSize = aHalfSize;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 solid, 1 glyph (atlas coverage), 2 circle, 3 rounded rectangle, 4 diamond; shapes are
-// masks over uv 0..1 with a one-pixel soft edge.
+// Modes: 0 solid, 1 glyph (atlas coverage), 2 circle (an ellipse in a stretched rectangle),
+// 3 rounded rectangle (corner radius in pixels, whatever the aspect), 4 diamond; shapes are masks
+// over uv 0..1 with a one-pixel soft edge.
 const char* const kFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColour;
+in vec2 vHalfSize;
 flat in int vMode;
 out vec4 oColour;
 float edge(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
@@ -53,7 +58,11 @@ void main() {
   vec2 p = vUv * 2.0 - 1.0;
   if (vMode == 1) a = texture(uAtlas, vUv).r;
   else if (vMode == 2) a = edge(length(p) - 1.0);
-  else if (vMode == 3) { vec2 q = abs(p) - vec2(0.7); a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 0.3); }
+  else if (vMode == 3) {
+    float r = min(min(vHalfSize.x, vHalfSize.y) * 0.35, 18.0);
+    vec2 q = abs(p * vHalfSize) - (vHalfSize - r);
+    a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
+  }
   else if (vMode == 4) a = edge(abs(p.x) + abs(p.y) - 1.0);
   oColour = vec4(vColour.rgb, vColour.a * a);
 }
@@ -79,6 +88,8 @@ UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites), shader_(kVert
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, colour)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, mode)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, halfSize)));
   glBindVertexArray(0);
 }
 
@@ -91,10 +102,13 @@ void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& c
                      glm::vec2 uvBottomLeft, glm::vec2 uvTopRight) {
   if (colour.a <= 0.0f) return;
   const glm::vec2 lo = local.min, hi = local.max();
-  const Vertex bl{e.frame.toScreenPoint(lo), uvBottomLeft, colour, static_cast<float>(mode)};
-  const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, static_cast<float>(mode)};
-  const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, static_cast<float>(mode)};
-  const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, static_cast<float>(mode)};
+  const float m = static_cast<float>(mode);
+  const glm::vec2 half = 0.5f * local.size * glm::vec2(glm::length(glm::vec2(e.frame.toScreen[0])),
+                                                       glm::length(glm::vec2(e.frame.toScreen[1])));
+  const Vertex bl{e.frame.toScreenPoint(lo), uvBottomLeft, colour, m, half};
+  const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, m, half};
+  const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, m, half};
+  const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, m, half};
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
 }
 

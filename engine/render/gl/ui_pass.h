@@ -38,6 +38,7 @@ class UiPass {
     glm::vec2 uv;
     glm::vec4 colour;
     float mode;
+    glm::vec2 halfSize;  // of the quad in screen pixels, for shape edges
   };
 
   void drawElement(const UiElement& e);
