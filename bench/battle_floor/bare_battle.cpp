@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -18,7 +19,7 @@ namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;  // for the nav-mesh build only
 
 constexpr float kPlaceHalfExtents[3] = {0.5f, 1.0f, 0.5f};
 constexpr float kDestinationHalfExtents[3] = {8.0f, 4.0f, 8.0f};
@@ -65,10 +66,15 @@ struct Monster {
   btCollisionObject* weapon = nullptr;
 };
 
-class BareBattle {
+class BareBattle final : public Battle {
  public:
-  explicit BareBattle(const Layout& layout) : layout_(layout) {}
-  BattleResult run();
+  explicit BareBattle(const Layout& layout) : layout_(layout) {
+    buildNavigation();
+    buildPhysics();
+    spawn();
+  }
+  void step() override;
+  std::vector<glm::vec3> positions() const override;
 
  private:
   void buildNavigation();
@@ -81,17 +87,15 @@ class BareBattle {
   void dispatchContacts();
   void hear(const btCollisionObject* self, bool enter, bool stay, bool exit);
   float remaining(const Monster& m) const;
-  void step();
 
   const Layout& layout_;
-  BattleResult result_;
   zd::NavMeshPtr mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_{nullptr, dtFreeNavMeshQuery};
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_{nullptr, dtFreeCrowd};
 
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
-  btDbvtBroadphase broadphase_;
+  btAxisSweep3 broadphase_{btVector3(-1000, -1000, -1000), btVector3(1000, 1000, 1000), 16384, nullptr, true};
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
   PairFilter filter_;
@@ -120,7 +124,7 @@ void BareBattle::buildNavigation() {
   p.adaptiveRings = 2;
   p.adaptiveDepth = 2;
   crowd_->setObstacleAvoidanceParams(0, &p);
-  result_.navBuildMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  counts_.navBuildMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 btCollisionObject* BareBattle::addObject(std::unique_ptr<btCollisionShape> shape, const glm::vec3& at, int layer,
@@ -219,7 +223,7 @@ void BareBattle::think(Monster& m) {
   query_->findNearestPoly(target, kDestinationHalfExtents, crowd_->getFilter(0), &ref, nearest);
   if (ref && crowd_->requestMoveTarget(m.agent, ref, nearest)) {
     m.moving = true;
-    ++result_.destinations;
+    ++counts_.destinations;
   }
 }
 
@@ -240,9 +244,9 @@ void BareBattle::placeParts(const Monster& m) {
 void BareBattle::hear(const btCollisionObject* self, bool enter, bool stay, bool exit) {
   const Part part = infos_[self->getUserIndex2()].part;
   if (part != Part::Sensor && part != Part::Weapon && part != Part::Prop) return;
-  result_.triggerEnters += enter;
-  result_.triggerStays += stay;
-  result_.triggerExits += exit;
+  counts_.triggerEnters += enter;
+  counts_.triggerStays += stay;
+  counts_.triggerExits += exit;
 }
 
 void BareBattle::dispatchContacts() {
@@ -266,7 +270,7 @@ void BareBattle::dispatchContacts() {
       hear(b, fresh, !fresh, false);
     } else if (fresh) {
       // Heard by each monster body in the pair, as the engine's monster roots hear it.
-      result_.collisionEnters += (infos_[ia].part == Part::Body) + (infos_[ib].part == Part::Body);
+      counts_.collisionEnters += (infos_[ia].part == Part::Body) + (infos_[ib].part == Part::Body);
     }
   }
   for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -298,31 +302,17 @@ void BareBattle::step() {
   }
 }
 
-BattleResult BareBattle::run() {
-  buildNavigation();
-  buildPhysics();
-  spawn();
-  result_.stepMs.reserve(kSteps);
-  std::vector<glm::vec3> last(kMonsters);
-  const auto start = Clock::now();
-  for (int s = 0; s < kSteps; ++s) {
-    const auto t0 = Clock::now();
-    step();
-    result_.stepMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    if (s % 50 != 0) continue;
-    for (int i = 0; i < kMonsters; ++i) {
-      const float* p = crowd_->getAgent(monsters_[i].agent)->npos;
-      const glm::vec3 now(p[0], p[1], p[2]);
-      if (s > 0) result_.walkedMetres += glm::distance(now, last[i]);
-      last[i] = now;
-    }
+std::vector<glm::vec3> BareBattle::positions() const {
+  std::vector<glm::vec3> out;
+  for (const Monster& m : monsters_) {
+    const float* p = crowd_->getAgent(m.agent)->npos;
+    out.emplace_back(p[0], p[1], p[2]);
   }
-  result_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return result_;
+  return out;
 }
 
 }  // namespace
 
-BattleResult runBareBattle(const Layout& layout) { return BareBattle(layout).run(); }
+std::unique_ptr<Battle> makeBareBattle(const Layout& layout) { return std::make_unique<BareBattle>(layout); }
 
 }  // namespace bench

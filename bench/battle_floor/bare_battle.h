@@ -2,10 +2,12 @@
 // The battle on bare Bullet and DetourCrowd calls: plain arrays for the monsters, the contact
 // pairs diffed by hand, no scene, components or frame loop.
 
+#include <memory>
+
 #include "bench/battle_floor/battle_layout.h"
 
 namespace bench {
 
-BattleResult runBareBattle(const Layout& layout);
+std::unique_ptr<Battle> makeBareBattle(const Layout& layout);
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 // The battle both runs of the benchmark play: the field, its buildings and prop triggers, the
 // monsters' parts, their wandering and following rules, and the figures a run reports.
 
-#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -13,9 +12,9 @@ constexpr float kHalfField = 100.0f;  // the ground spans ±100 in x and z, top 
 constexpr int kBuildings = 20;
 constexpr int kProps = 30;
 constexpr int kMonsters = 100;
-constexpr int kFollowers = 20;    // the last monsters follow one of the first ones each
-constexpr float kStep = 0.02f;    // seconds: one fixed step per frame
-constexpr int kSteps = 360 * 50;  // 360 simulated seconds
+constexpr int kFollowers = 20;  // the last monsters follow one of the first ones each
+constexpr float kStep = 0.02f;  // seconds: one fixed step per frame
+constexpr int kStepsPerSecond = 50;
 constexpr float kWanderSeconds = 10.0f;
 
 // Monster parts, in the monster's local space.
@@ -44,14 +43,25 @@ struct Layout {
 // The same field every run: buildings on a jittered 5 × 4 grid, props between them.
 Layout makeLayout();
 
-// What one battle counted and how long it took.
-struct BattleResult {
-  std::vector<double> stepMs;  // one entry per step (per frame on the engine side)
-  double wallSeconds = 0.0;
+// What one battle counted.
+struct BattleCounts {
   double navBuildMs = 0.0;
   std::int64_t triggerEnters = 0, triggerStays = 0, triggerExits = 0, collisionEnters = 0;
   std::int64_t destinations = 0;  // destination requests
-  double walkedMetres = 0.0;      // summed over monsters, sampled once a second
+};
+
+// One of the two runs, set up and ready for its first step.
+class Battle {
+ public:
+  virtual ~Battle() = default;
+  // One fixed step of the whole battle (one frame on the engine side).
+  virtual void step() = 0;
+  // The monsters' feet, in a fixed order.
+  virtual std::vector<glm::vec3> positions() const = 0;
+  const BattleCounts& counts() const { return counts_; }
+
+ protected:
+  BattleCounts counts_;
 };
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 #include "bench/battle_floor/engine_battle.h"
 
-#include <chrono>
+#include <memory>
 
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -18,9 +18,7 @@ namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-BattleResult* gResult = nullptr;  // the run that the components below count into
+BattleCounts* gCounts = nullptr;  // the battle that the components below count into
 
 // Wanders to a random mesh point every 10 s or on arrival, or follows a leader every step.
 class BattleWanderer final : public zd::Component {
@@ -44,9 +42,9 @@ class BattleWanderer final : public zd::Component {
     } else {
       return;
     }
-    if (agent_->setDestination(target)) ++gResult->destinations;
+    if (agent_->setDestination(target)) ++gCounts->destinations;
   }
-  void onCollisionEnter(const zd::Contact&) override { ++gResult->collisionEnters; }
+  void onCollisionEnter(const zd::Contact&) override { ++gCounts->collisionEnters; }
 
  private:
   zd::Ref<zd::NavAgent> agent_;
@@ -55,9 +53,9 @@ class BattleWanderer final : public zd::Component {
 // Counts the trigger events of a sensor, a weapon or a prop.
 class TriggerCounter final : public zd::Component {
  public:
-  void onTriggerEnter(zd::Collider&) override { ++gResult->triggerEnters; }
-  void onTriggerStay(zd::Collider&) override { ++gResult->triggerStays; }
-  void onTriggerExit(zd::Collider&) override { ++gResult->triggerExits; }
+  void onTriggerEnter(zd::Collider&) override { ++gCounts->triggerEnters; }
+  void onTriggerStay(zd::Collider&) override { ++gCounts->triggerStays; }
+  void onTriggerExit(zd::Collider&) override { ++gCounts->triggerExits; }
 };
 
 template <typename T>
@@ -142,41 +140,37 @@ std::unique_ptr<zd::Scene> buildScene(const Layout& layout, zd::SceneManager& ma
   return scene;
 }
 
+class EngineBattle final : public Battle {
+ public:
+  explicit EngineBattle(const Layout& layout) {
+    zd::registerEngineTypes();
+    auto& types = zd::TypeRegistry::instance();
+    types.component<BattleWanderer>("BattleWanderer");
+    types.component<TriggerCounter>("TriggerCounter");
+    gCounts = &counts_;
+    zd::Random::seed(99);
+    auto scene = buildScene(layout, runtime_.scenes(), library_);
+    counts_.navBuildMs = scene->system<zd::NavMesh>().buildMilliseconds();
+    zd::Scene& battle = runtime_.scenes().adopt(std::move(scene));
+    for (zd::Entity* e : battle.findWithTag("enemy")) monsters_.emplace_back(e);
+  }
+  ~EngineBattle() override { gCounts = nullptr; }
+
+  void step() override { runtime_.frame(kStep); }
+  std::vector<glm::vec3> positions() const override {
+    std::vector<glm::vec3> out;
+    for (const auto& m : monsters_) out.push_back(m ? m->transform().position() : glm::vec3(0.0f));
+    return out;
+  }
+
+ private:
+  zd::Scene library_{"library"};  // holds the monster template; outlives the battle scene
+  zd::Runtime runtime_;
+  std::vector<zd::Ref<zd::Entity>> monsters_;
+};
+
 }  // namespace
 
-BattleResult runEngineBattle(const Layout& layout) {
-  zd::registerEngineTypes();
-  auto& types = zd::TypeRegistry::instance();
-  types.component<BattleWanderer>("BattleWanderer");
-  types.component<TriggerCounter>("TriggerCounter");
-  BattleResult result;
-  gResult = &result;
-  zd::Random::seed(99);
-
-  zd::Runtime runtime;
-  zd::Scene library("library");
-  auto scene = buildScene(layout, runtime.scenes(), library);
-  result.navBuildMs = scene->system<zd::NavMesh>().buildMilliseconds();
-  zd::Scene& battle = runtime.scenes().adopt(std::move(scene));
-  std::vector<zd::Entity*> monsters = battle.findWithTag("enemy");
-  std::vector<glm::vec3> last(monsters.size());
-
-  result.stepMs.reserve(kSteps);
-  const auto start = Clock::now();
-  for (int s = 0; s < kSteps; ++s) {
-    const auto t0 = Clock::now();
-    runtime.frame(kStep);
-    result.stepMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    if (s % 50 != 0) continue;
-    for (std::size_t i = 0; i < monsters.size(); ++i) {
-      const glm::vec3 now = monsters[i]->transform().position();
-      if (s > 0) result.walkedMetres += glm::distance(now, last[i]);
-      last[i] = now;
-    }
-  }
-  result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  gResult = nullptr;
-  return result;
-}
+std::unique_ptr<Battle> makeEngineBattle(const Layout& layout) { return std::make_unique<EngineBattle>(layout); }
 
 }  // namespace bench

@@ -2,39 +2,76 @@
 // wander over a 200 × 200 field with 20 buildings and 30 prop triggers, a fifth of them
 // following others, for 360 simulated seconds at 50 steps a second. The same load runs through
 // the engine (scene, components, contact dispatch, agents, frame loop) and on bare Bullet and
-// DetourCrowd calls; the last line is the ratio of their wall times, engine over bare.
+// DetourCrowd calls. The two battles take turns a simulated second at a time, so that load from
+// elsewhere on the machine falls on both alike. The last line is the ratio of their wall times,
+// engine over bare. An argument sets other simulated seconds (a short run for a profiler).
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
+#include <vector>
 
 #include "bench/battle_floor/bare_battle.h"
 #include "bench/battle_floor/engine_battle.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+  std::unique_ptr<bench::Battle> battle;
+  std::vector<double> stepMs;
+  double walkedMetres = 0.0;  // summed over monsters, sampled once a simulated second
+  std::vector<glm::vec3> last;
+
+  void second() {
+    for (int i = 0; i < bench::kStepsPerSecond; ++i) {
+      const auto t0 = Clock::now();
+      battle->step();
+      stepMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    const std::vector<glm::vec3> now = battle->positions();
+    for (std::size_t i = 0; i < now.size() && i < last.size(); ++i) walkedMetres += glm::distance(now[i], last[i]);
+    last = now;
+  }
+  double wallSeconds() const {
+    double sum = 0.0;
+    for (double ms : stepMs) sum += ms;
+    return sum / 1000.0;
+  }
+};
+
 double percentile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
-void report(const char* name, const bench::BattleResult& r) {
-  std::printf("%-6s step median %.3f ms, p99 %.3f ms; battle %.2f s wall; nav-mesh %.1f ms\n", name,
-              percentile(r.stepMs, 0.5), percentile(r.stepMs, 0.99), r.wallSeconds, r.navBuildMs);
+void report(const char* name, const Run& r) {
+  const bench::BattleCounts& c = r.battle->counts();
+  std::printf("%-6s step median %.3f ms, p99 %.3f ms; battle %.2f s wall; nav-mesh build %.1f ms\n", name,
+              percentile(r.stepMs, 0.5), percentile(r.stepMs, 0.99), r.wallSeconds(), c.navBuildMs);
   std::printf("%-6s trigger enter %lld stay %lld exit %lld, collision enter %lld, destinations %lld, walked %.0f m\n",
-              name, static_cast<long long>(r.triggerEnters), static_cast<long long>(r.triggerStays),
-              static_cast<long long>(r.triggerExits), static_cast<long long>(r.collisionEnters),
-              static_cast<long long>(r.destinations), r.walkedMetres);
+              name, static_cast<long long>(c.triggerEnters), static_cast<long long>(c.triggerStays),
+              static_cast<long long>(c.triggerExits), static_cast<long long>(c.collisionEnters),
+              static_cast<long long>(c.destinations), r.walkedMetres);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 360;
   const bench::Layout layout = bench::makeLayout();
-  const bench::BattleResult bare = bench::runBareBattle(layout);
-  const bench::BattleResult engine = bench::runEngineBattle(layout);
+  Run bare{bench::makeBareBattle(layout)};
+  Run engine{bench::makeEngineBattle(layout)};
+  bare.last = bare.battle->positions();
+  engine.last = engine.battle->positions();
+  for (int s = 0; s < seconds; ++s) {
+    bare.second();
+    engine.second();
+  }
   report("bare", bare);
   report("engine", engine);
-  std::printf("ratio %.2f\n", engine.wallSeconds / bare.wallSeconds);
+  std::printf("ratio %.2f\n", engine.wallSeconds() / bare.wallSeconds());
   return 0;
 }
