@@ -99,6 +99,17 @@ TEST_F(SwingHitsTest, ADisabledAnimatorHoldsItsClipsStill) {
   EXPECT_EQ(weapon->transform().localPosition, held);
 }
 
+TEST_F(SwingHitsTest, AClipSwitchedOffMidSwingPutsItsTargetBack) {
+  animator->setBool("攻击", true);
+  runSeconds(0.4);
+  ASSERT_NE(weapon->transform().localPosition, glm::vec3(0, 3, 0));
+  swing->setEnabled(false);
+  EXPECT_EQ(weapon->transform().localPosition, glm::vec3(0, 3, 0));
+  EXPECT_EQ(weapon->transform().localRotation, glm::quat(1, 0, 0, 0));
+  runSeconds(1.0);
+  EXPECT_EQ(weapon->transform().localPosition, glm::vec3(0, 3, 0));
+}
+
 TEST_F(ClipsTest, FallTurnsTheBodyOverAndBackKeepingItsPosition) {
   makeScene();
   Entity& monster = scene().createEntity("monster");
