@@ -9,7 +9,9 @@ namespace zd {
 
 void registerGameBattleTypes() {
   auto& registry = TypeRegistry::instance();
-  registry.component<Goods>("Goods").method("StartIgrow", &Goods::StartIgrow).method("SortGoods", &Goods::SortGoods)
+  registry.component<Goods>("Goods")
+      .method("StartIgrow", &Goods::StartIgrow)
+      .method("SortGoods", &Goods::SortGoods)
       .method("RePrefad", &Goods::RePrefad);
   registry.component<ActivateTtem>("ActivateTtem")
       .method("ActivateTtems", &ActivateTtem::ActivateTtems)

@@ -24,12 +24,12 @@ class Goods : public Component {
   static constexpr float kFirstSlotX = 35.0f;  // anchored x of the first slot
   static constexpr float kSlotStep = 65.0f;    // anchored x between slots
 
-  std::vector<Ref<Entity>> goods;                        // the slot objects, in display order
+  std::vector<Ref<Entity>> goods;                       // the slot objects, in display order
   std::vector<std::shared_ptr<PlayerGoods>> goodsList;  // the records on the bar
-  Ref<SelectedItem> attacks;                             // the placement component (battle only)
-  Ref<Entity> uigoods;                                   // the slot template
-  Ref<Entity> go;                                        // the marker shown now, or none
-  float posx = 0.0f;                                     // the layout cursor
+  Ref<SelectedItem> attacks;                            // the placement component (battle only)
+  Ref<Entity> uigoods;                                  // the slot template
+  Ref<Entity> go;                                       // the marker shown now, or none
+  float posx = 0.0f;                                    // the layout cursor
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;  // the preselection (battle scenes only)

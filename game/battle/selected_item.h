@@ -14,7 +14,7 @@ namespace zd {
 class SelectedItem : public Component {
  public:
   std::shared_ptr<PlayerGoods> playerGoods;  // the current item; none until a slot is selected
-  Ref<Text> playergoodsValuetext;             // the count text of the current item's slot
+  Ref<Text> playergoodsValuetext;            // the count text of the current item's slot
 };
 
 }  // namespace zd

@@ -4,7 +4,8 @@
 
 namespace zd {
 
-GoodsClass::GoodsClass(std::string goodsName_, int goodsValue_) : goodsName(std::move(goodsName_)), goodsValue(goodsValue_) {}
+GoodsClass::GoodsClass(std::string goodsName_, int goodsValue_)
+    : goodsName(std::move(goodsName_)), goodsValue(goodsValue_) {}
 
 void GoodsClass::fields(FieldVisitor& v) {
   field(v, "goodsName", goodsName);

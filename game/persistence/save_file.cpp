@@ -23,8 +23,10 @@ bool SaveFile::readInto(const std::string& path, const FieldsFn& visit) {
     problem = "is empty";
   } else {
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) problem = "is not JSON";
-    else problem = readFieldsFromJson(json, visit);
+    if (json.is_discarded())
+      problem = "is not JSON";
+    else
+      problem = readFieldsFromJson(json, visit);
   }
   if (problem.empty()) return true;
   const std::string aside = Storage::moveAside(path);

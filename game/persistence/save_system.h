@@ -24,14 +24,14 @@ class 货币;
 
 class SaveSystem : public Component {
  public:
-  Ref<货币> Get;                // the scene's wallet; no operation of the store uses it
-  GoodsClassS goods;            // the inventory; the scene's record until the file is read
-  Ref<Goods> choicegoods;       // the item bar: the chosen items are its goodsList
-  Ref<ChestCountdown> chest;    // the treasure chest, only in a scene that has one
+  Ref<货币> Get;                 // the scene's wallet; no operation of the store uses it
+  GoodsClassS goods;             // the inventory; the scene's record until the file is read
+  Ref<Goods> choicegoods;        // the item bar: the chosen items are its goodsList
+  Ref<ChestCountdown> chest;     // the treasure chest, only in a scene that has one
   Allocation allocation{false};  // the settings; the scene's record until the file is read
 
   void fields(FieldVisitor& v) override;
-  void onCreate() override;             // the creation-time load
+  void onCreate() override;            // the creation-time load
   void onPause(bool paused) override;  // the pause save, in both directions
 
   // Wallet: "\信息.json" holds 货币::Currency and 货币::Currency蓝宝石.

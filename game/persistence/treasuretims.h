@@ -19,11 +19,11 @@ struct Treasuretims {
 
   // The countdown's arithmetic (the chest's timer). While running, `m` and `s` may briefly
   // hold 60: seconds run from 60 down to 1 within a minute.
-  bool ready() const { return s <= -100; }  // any `s` of -100 or less counts as run out
-  int Minus(int x);                        // takes x seconds off, borrowing; returns `s`
+  bool ready() const { return s <= -100; }             // any `s` of -100 or less counts as run out
+  int Minus(int x);                                    // takes x seconds off, borrowing; returns `s`
   void Maxushms(int hours, int minutes, int seconds);  // takes an elapsed span off
-  bool GetTimsSs();                        // borrows 60 seconds; false with nothing to borrow
-  bool TimesMm();                          // borrows 60 minutes; false with no hour left
+  bool GetTimsSs();                                    // borrows 60 seconds; false with nothing to borrow
+  bool TimesMm();                                      // borrows 60 minutes; false with no hour left
 };
 
 }  // namespace zd

@@ -1,10 +1,10 @@
 // Shared records in field reflection: data creates them, other visitors leave an absent one
 // absent, and every holder of the pointer sees one record.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/json_fields.h"
 

@@ -1,10 +1,10 @@
 // A battle scene from content: the shared item records load from data, the battle fill runs
 // before the bar's preselection, and the store's references resolve.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "game/battle/battle_initializer.h"
 #include "tests/game/persistence/save_fixture.h"

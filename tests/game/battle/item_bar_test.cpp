@@ -1,10 +1,10 @@
 // The item bar: slots and their layout, the battle fill, preselection, selection, removal and
 // the records it shares with the placement component and the save store.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "game/battle/battle_initializer.h"
 #include "game/battle/selected_item.h"
@@ -55,7 +55,8 @@ class ItemBarTest : public test::GameSceneTest {
 
 TEST_F(ItemBarTest, SlotsLieSixtyFiveApartFromThirtyFiveAndCloseUpAfterARemoval) {
   std::vector<std::shared_ptr<PlayerGoods>> records;
-  for (const char* name : {"a", "b", "c", "d", "e"}) records.push_back(record(itemTemplate(name), 2, std::string("icon-") + name));
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    records.push_back(record(itemTemplate(name), 2, std::string("icon-") + name));
   Scene& s = newScene("大厅");
   Goods& chosen = makeBar(s, records);
   makeStore(s, [&](SaveSystem& st) { st.choicegoods = &chosen; });
@@ -71,8 +72,9 @@ TEST_F(ItemBarTest, SlotsLieSixtyFiveApartFromThirtyFiveAndCloseUpAfterARemoval)
   EXPECT_EQ(slotXs(chosen), (std::vector<float>{35, 100, 165, 230}));
   ASSERT_EQ(chosen.goodsList.size(), 4u);
   EXPECT_EQ(chosen.goodsList[1]->name(), "c");
-  EXPECT_EQ(saveText(SaveFile::k选择物品信息),
-            R"({"goodsList":[{"goodsName":"a","goodsValue":2},{"goodsName":"c","goodsValue":2},{"goodsName":"d","goodsValue":2},{"goodsName":"e","goodsValue":2}]})");
+  EXPECT_EQ(
+      saveText(SaveFile::k选择物品信息),
+      R"({"goodsList":[{"goodsName":"a","goodsValue":2},{"goodsName":"c","goodsValue":2},{"goodsName":"d","goodsValue":2},{"goodsName":"e","goodsValue":2}]})");
   runFrames(1);
   EXPECT_EQ(s.find("b"), nullptr) << "the removed slot is destroyed";
 }
@@ -80,8 +82,9 @@ TEST_F(ItemBarTest, SlotsLieSixtyFiveApartFromThirtyFiveAndCloseUpAfterARemoval)
 TEST_F(ItemBarTest, TheBattleFillGivesEveryTemplateOfTheNameTheCountAndASlot) {
   Entity& grenade2 = itemTemplate("手雷");  // a second template record of the same name
   auto first = record(grenade, 0), second = record(grenade2, 0), other = record(mine, 0);
-  battle(R"({"goodsList":[{"goodsName":"手雷","goodsValue":4},{"goodsName":"火箭","goodsValue":2},{"goodsName":"地雷","goodsValue":0}]})",
-         {first, other, second});
+  battle(
+      R"({"goodsList":[{"goodsName":"手雷","goodsValue":4},{"goodsName":"火箭","goodsValue":2},{"goodsName":"地雷","goodsValue":0}]})",
+      {first, other, second});
   runFrames(1);
   ASSERT_EQ(bar->goodsList.size(), 3u);
   EXPECT_EQ(bar->goodsList[0], first);

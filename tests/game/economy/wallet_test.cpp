@@ -1,9 +1,9 @@
 // The wallet display, the bounty and the end-of-battle coin label.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "game/economy/balance_label.h"

@@ -1,9 +1,9 @@
 // The save records' file texts, round trips, missing keys, paths and damaged files.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "game/persistence/achievement.h"
 #include "game/persistence/allocation.h"
@@ -61,8 +61,7 @@ TEST(SaveFiles, EachRecordWritesItsTextAndReadsItBackUnchanged) {
       {"wallet with no money", roundTrip(Currency(0, 0)), R"({"存储币":0,"存储蓝宝石":0})"},
       {"negative wallet", roundTrip(Currency(-5, -2147483647)), R"({"存储币":-5,"存储蓝宝石":-2147483647})"},
       {"empty inventory", roundTrip(GoodsClassS()), R"({"goodsList":[]})"},
-      {"Chinese item names, a negative count",
-       roundTrip(items({{"手雷", 3}, {"暴力燃烧弹", -1}, {"", 0}})),
+      {"Chinese item names, a negative count", roundTrip(items({{"手雷", 3}, {"暴力燃烧弹", -1}, {"", 0}})),
        R"({"goodsList":[{"goodsName":"手雷","goodsValue":3},{"goodsName":"暴力燃烧弹","goodsValue":-1},{"goodsName":"","goodsValue":0}]})"},
       {"clock", roundTrip(SystemTime(2026, 12, 31, 23, 59, 7)), R"({"n":2026,"y":12,"r":31,"h":23,"m":59,"s":7})"},
       {"fresh settings", roundTrip(Allocation(true)), R"({"isB_boos":false,"isaudio":true,"advertisementValue":10})"},
@@ -100,7 +99,8 @@ TEST(SaveFiles, PathIsTheDataDirectoryAndTheLiteralWithNothingBetween) {
   Currency wallet(1, 2);
   SaveFile::write(SaveFile::path(SaveFile::k信息), wallet);
   // On Linux the backslash is part of the name: the file lies beside the data directory.
-  const fs::path beside = fs::path(data.path()).parent_path() / (fs::path(data.path()).filename().string() + "\\信息.json");
+  const fs::path beside =
+      fs::path(data.path()).parent_path() / (fs::path(data.path()).filename().string() + "\\信息.json");
   EXPECT_TRUE(fs::exists(beside));
   EXPECT_FALSE(fs::exists(fs::path(data.path()) / "信息.json"));
   EXPECT_FALSE(SaveFile::read<Currency>(data.path() + "/\\信息.json").has_value());

@@ -30,8 +30,12 @@
 
 namespace zd::test {
 
-inline std::optional<std::string> saveText(std::string_view literal) { return Storage::readText(SaveFile::path(literal)); }
-inline void writeSave(std::string_view literal, const std::string& text) { Storage::writeText(SaveFile::path(literal), text); }
+inline std::optional<std::string> saveText(std::string_view literal) {
+  return Storage::readText(SaveFile::path(literal));
+}
+inline void writeSave(std::string_view literal, const std::string& text) {
+  Storage::writeText(SaveFile::path(literal), text);
+}
 inline bool saveExists(std::string_view literal) { return Storage::exists(SaveFile::path(literal)); }
 
 // The files a damaged save file was moved to: siblings named "<file>.damaged-<timestamp>".

@@ -63,7 +63,7 @@ TEST_F(SaveStoreTest, ANewDayIsALaterCalendarDate) {
   };
   const Case cases[] = {
       {{2026, 4, 20, 23, 0, 0}, {2026, 4, 21, 0, 1, 0}, true},
-      {{2026, 3, 15, 8, 0, 0}, {2026, 4, 2, 8, 0, 0}, true},  // month greater, day smaller
+      {{2026, 3, 15, 8, 0, 0}, {2026, 4, 2, 8, 0, 0}, true},    // month greater, day smaller
       {{2026, 12, 31, 22, 0, 0}, {2027, 1, 1, 9, 0, 0}, true},  // the turn of the year
       {{2026, 4, 20, 0, 0, 1}, {2026, 4, 20, 23, 59, 59}, false},
       {{2026, 4, 21, 9, 0, 0}, {2026, 4, 20, 9, 0, 0}, false},  // clock set back
@@ -159,15 +159,17 @@ TEST_F(SaveStoreTest, SaveUpdateGoodsGivesEveryEntryOfTheNameTheChosenCount) {
     s.choicegoods = &chosen;
   });
   store.SaveUpdateGoods();
-  EXPECT_EQ(saveText(SaveFile::k物品信息),
-            R"({"goodsList":[{"goodsName":"手雷","goodsValue":9},{"goodsName":"地雷","goodsValue":2},{"goodsName":"手雷","goodsValue":9}]})");
+  EXPECT_EQ(
+      saveText(SaveFile::k物品信息),
+      R"({"goodsList":[{"goodsName":"手雷","goodsValue":9},{"goodsName":"地雷","goodsValue":2},{"goodsName":"手雷","goodsValue":9}]})");
 }
 
 TEST_F(SaveStoreTest, LiadChoiceGoodsWithoutAFileReturnsNoneAndWritesTheBar) {
   Goods& chosen = makeBar(newScene("大厅"), {record(grenade, 4), record(itemTemplate("冰冻弹"), 0)});
   SaveSystem& store = makeStore(scene(), [&](SaveSystem& s) { s.choicegoods = &chosen; });
   EXPECT_FALSE(store.LiadChoiceGoods().has_value());
-  const std::string written = R"({"goodsList":[{"goodsName":"手雷","goodsValue":4},{"goodsName":"冰冻弹","goodsValue":0}]})";
+  const std::string written =
+      R"({"goodsList":[{"goodsName":"手雷","goodsValue":4},{"goodsName":"冰冻弹","goodsValue":0}]})";
   EXPECT_EQ(saveText(SaveFile::k选择物品信息), written);
 
   const std::optional<GoodsClassS> second = store.LiadChoiceGoods();
