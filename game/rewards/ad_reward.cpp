@@ -1,6 +1,7 @@
 #include "game/rewards/ad_reward.h"
 
 #include "engine/core/entity.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/type_registry.h"
 #include "engine/platform/java_bridge.h"
@@ -12,6 +13,13 @@ namespace zd {
 
 namespace {
 constexpr const char* kTypeName = "广告奖励";
+
+// An advertisement identifier from the settings file; an empty one is named in the log.
+std::string adSetting(const char* key) {
+  const std::string value = Settings::getString(key, "");
+  if (value.empty()) Log::write("广告奖励: the setting {0} is empty", key);
+  return value;
+}
 }  // namespace
 
 void 广告奖励::fields(FieldVisitor& v) {
@@ -32,7 +40,7 @@ void 广告奖励::onFirstFrame() {
     return;
   }
   ao = std::make_shared<JavaObject>(kJavaClass, Ref<Component>(this));
-  ao->call("Init", Settings::getString("adChannel", ""), Settings::getString("adAppId", ""));
+  ao->call("Init", adSetting("adChannel"), adSetting("adAppId"));
   if (!playbtn) return;
   UiBinding click;
   click.target = &entity();
@@ -42,7 +50,7 @@ void 广告奖励::onFirstFrame() {
 }
 
 void 广告奖励::Show() {
-  if (ao) ao->call("Show", Settings::getString("adPlacementId", ""));
+  if (ao) ao->call("Show", adSetting("adPlacementId"));
 }
 
 void 广告奖励::OnReward() {

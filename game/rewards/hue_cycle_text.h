@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 
 namespace zd {

@@ -1,6 +1,7 @@
 #include "game/rewards/treasure_chest.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/entity.h"
