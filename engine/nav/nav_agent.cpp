@@ -34,7 +34,7 @@ void NavAgent::onDisable() {
 }
 
 bool NavAgent::isOnNavMesh() {
-  if (!isActiveAndEnabled()) return false;
+  if (!isActiveAndEnabled() || !scene().running()) return false;
   NavMesh& mesh = scene().system<NavMesh>();
   if (!mesh.ensureBuilt()) return false;
   sync(mesh);
