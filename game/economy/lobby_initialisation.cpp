@@ -61,8 +61,8 @@ void LnitializeTheLobby::Readingitems() {
       const Ref<PriceValue> tile = priceValues[k];
       if (!tile) continue;
       const std::string& name = tile->entity().name;
-      const bool listed = std::any_of(inventory.begin(), inventory.end(),
-                                      [&](const GoodsClass& e) { return e.goodsName == name; });
+      const bool listed =
+          std::any_of(inventory.begin(), inventory.end(), [&](const GoodsClass& e) { return e.goodsName == name; });
       if (listed) continue;
       inventory.emplace_back(name, tile->Value);
       InitializeProps();

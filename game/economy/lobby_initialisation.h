@@ -18,7 +18,7 @@ class LnitializeTheLobby : public Component {
   static constexpr int kOrder = -10;
 
   Ref<SaveSystem> saveSystem;
-  Ref<Entity> goods道具ui;                     // the item panel's root; every tile is on or under it
+  Ref<Entity> goods道具ui;                      // the item panel's root; every tile is on or under it
   std::vector<Ref<PriceValue>> priceValues;     // owned tiles: the scene's starters, then the inventory's
   std::vector<Ref<PriceValue>> AllpriceValues;  // every tile of the panel, filled at the first frame
 

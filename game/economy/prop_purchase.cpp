@@ -89,7 +89,8 @@ void PropPurchase::Buygoods(Entity* goods) {
   std::erase_if(notgoods, [&](const Ref<Entity>& t) { return t.get() == &tile; });
   saveSystem->goods.goodsList.emplace_back(goods->name, 0);
   if (lnitializeTheLobby)
-    if (PriceValue* tilePrice = tile.getComponent<PriceValue>()) lnitializeTheLobby->priceValues.emplace_back(tilePrice);
+    if (PriceValue* tilePrice = tile.getComponent<PriceValue>())
+      lnitializeTheLobby->priceValues.emplace_back(tilePrice);
   saveSystem->SaveGoods();
 
   scene().destroy(*goods);

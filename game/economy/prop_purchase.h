@@ -9,7 +9,6 @@
 // 0 has a child 0 with the price Text, its child 1 a child 0 with the name Text.
 
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -24,7 +23,7 @@ class PropPurchase : public Component {
 
   Ref<SaveSystem> saveSystem;
   Ref<LnitializeTheLobby> lnitializeTheLobby;
-  Ref<Entity> goodsgameObject;       // the offer template
+  Ref<Entity> goodsgameObject;        // the offer template
   std::vector<Ref<Entity>> notgoods;  // tiles of items not owned yet, in the order found
 
   void fields(FieldVisitor& v) override;

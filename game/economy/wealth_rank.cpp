@@ -10,16 +10,11 @@ namespace zd {
 namespace {
 
 const std::pair<int, const char*> kTitles[] = {
-    {0, "<color=#805623>不如青铜</color>"},
-    {80, "<color=#805623>低级青铜</color>"},
-    {200, "<color=#805623>青铜</color>"},
-    {500, "<color=#805623>高级青铜</color>"},
-    {1000, "<color=#B0B0B0>小小白银</color>"},
-    {5000, "<color=#B0B0B0>白银</color>"},
-    {8000, "<color=#B0B0B0>勉强高级白银</color>"},
-    {10000, "<color=#B0B0B0>高级白银</color>"},
-    {20000, "<color=#FFFF00>步入黄金</color>"},
-    {50000, "<color=#FFFF00>黄金</color>"},
+    {0, "<color=#805623>不如青铜</color>"},        {80, "<color=#805623>低级青铜</color>"},
+    {200, "<color=#805623>青铜</color>"},          {500, "<color=#805623>高级青铜</color>"},
+    {1000, "<color=#B0B0B0>小小白银</color>"},     {5000, "<color=#B0B0B0>白银</color>"},
+    {8000, "<color=#B0B0B0>勉强高级白银</color>"}, {10000, "<color=#B0B0B0>高级白银</color>"},
+    {20000, "<color=#FFFF00>步入黄金</color>"},    {50000, "<color=#FFFF00>黄金</color>"},
     {100000, "<color=#FFFF00>黄金高手</color>"},
 };
 

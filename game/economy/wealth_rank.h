@@ -16,10 +16,10 @@ namespace zd {
 
 class 财富段位 : public Component {
  public:
-  Ref<Text> text财富等级;            // the label on the own object, taken at the first frame
+  Ref<Text> text财富等级;               // the label on the own object, taken at the first frame
   std::map<int, std::string> 财富等级;  // threshold (coins) -> title
-  std::vector<int> 财富value对比;      // the thresholds, ascending
-  int 存储币 = 0;                      // the balance last shown
+  std::vector<int> 财富value对比;       // the thresholds, ascending
+  int 存储币 = 0;                       // the balance last shown
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;

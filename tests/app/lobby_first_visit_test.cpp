@@ -1,12 +1,12 @@
 // A first visit of the lobby on an empty data directory, run as `zone-defence --headless --scene
 // 大厅 --frames 120 --data-dir D` through the app library, and the visit after it.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
@@ -32,7 +32,8 @@ class LobbyFirstVisitTest : public ::testing::Test {
   // Runs the lobby headless for 120 frames; returns the summary line.
   std::string visitLobby() {
     std::string error;
-    const auto cl = parseCommandLine({"--headless", "--scene", "大厅", "--frames", "120", "--data-dir", data.path()}, error);
+    const auto cl =
+        parseCommandLine({"--headless", "--scene", "大厅", "--frames", "120", "--data-dir", data.path()}, error);
     EXPECT_TRUE(cl) << error;
     auto setup = setUpGame(*cl, error);
     EXPECT_TRUE(setup) << error;
@@ -40,7 +41,9 @@ class LobbyFirstVisitTest : public ::testing::Test {
     EXPECT_EQ(runHeadless(*cl, *setup, out), 0);
     return out.str();
   }
-  static std::string saved(std::string_view literal) { return Storage::readText(SaveFile::path(literal)).value_or("(missing)"); }
+  static std::string saved(std::string_view literal) {
+    return Storage::readText(SaveFile::path(literal)).value_or("(missing)");
+  }
 
   LogCapture log;
   TempDataDir data;
@@ -57,6 +60,10 @@ TEST_F(LobbyFirstVisitTest, AFirstVisitCreatesTheSaveFilesWithTheirFirstTexts) {
       {SaveFile::k选择物品信息, R"({"goodsList":[]})"},
       {SaveFile::k时间信息, R"({"n":2026,"y":5,"r":3,"h":14,"m":7,"s":9})"},
       {SaveFile::k配置信息, R"({"isB_boos":false,"isaudio":false,"advertisementValue":10})"},
+      // Created empty; the pause that ends the run writes the ready chest.
+      {SaveFile::k宝箱开启信息, R"({"h":0,"m":0,"s":-999})"},
+      {SaveFile::k新手成就信息, R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},)"
+                                R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})"},
   };
   for (const auto& [literal, text] : files) EXPECT_EQ(saved(literal), text) << literal;
   // The files lie beside the data directory: its path and the literal joined with nothing between.

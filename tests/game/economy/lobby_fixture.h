@@ -66,7 +66,9 @@ class LobbyTest : public GameSceneTest {
     Entity* e = panel->find(name);
     return e ? e->getComponent<PriceValue>() : nullptr;
   }
-  std::string tileText(const std::string& name) const { return tile(name)->entity().getComponentInChildren<Text>(true)->text; }
+  std::string tileText(const std::string& name) const {
+    return tile(name)->entity().getComponentInChildren<Text>(true)->text;
+  }
 
   // Names of the offers at places 0, 1, 2 ("" for an empty place).
   std::vector<std::string> offerNames() const {

@@ -14,7 +14,7 @@ const std::vector<TileSpec> kTiles = {{"手榴弹"}, {"地雷"}, {"导弹"}, {"�
 TEST_F(LobbyTest, StartUpBringsTheInventoryIntoLineWithTheOwnedTiles) {
   struct Case {
     const char* what;
-    std::string inventoryFile;           // "" : no file, the scene record below is used
+    std::string inventoryFile;            // "" : no file, the scene record below is used
     std::vector<GoodsClass> sceneRecord;  // the store's inventory in the scene
     std::vector<std::string> starters;    // tiles the scene lists as owned
     std::vector<int> starterValues;       // Value set on those tiles
@@ -24,17 +24,30 @@ TEST_F(LobbyTest, StartUpBringsTheInventoryIntoLineWithTheOwnedTiles) {
   const std::vector<Case> cases = {
       {"equal counts: counts written, file rewritten unchanged",
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})",
-       {}, {}, {},
+       {},
+       {},
+       {},
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})",
        {"手榴弹", "地雷"}},
-      {"starters appended to an empty inventory", R"({"goodsList":[]})", {}, {"导弹", "鞭炮"}, {2, 7},
-       R"({"goodsList":[{"goodsName":"导弹","goodsValue":2},{"goodsName":"鞭炮","goodsValue":7}]})", {}},
+      {"starters appended to an empty inventory",
+       R"({"goodsList":[]})",
+       {},
+       {"导弹", "鞭炮"},
+       {2, 7},
+       R"({"goodsList":[{"goodsName":"导弹","goodsValue":2},{"goodsName":"鞭炮","goodsValue":7}]})",
+       {}},
       {"stale entry removed: three entries, two tiles",
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"旧道具","goodsValue":9},{"goodsName":"地雷","goodsValue":3}]})",
-       {}, {}, {},
+       {},
+       {},
+       {},
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})",
        {"手榴弹", "地雷"}},
-      {"first start: the scene's inventory record", "", {{"手榴弹", 5}, {"鞭炮", 5}}, {}, {},
+      {"first start: the scene's inventory record",
+       "",
+       {{"手榴弹", 5}, {"鞭炮", 5}},
+       {},
+       {},
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"鞭炮","goodsValue":5}]})",
        {"手榴弹", "鞭炮"}},
   };
@@ -57,7 +70,8 @@ TEST_F(LobbyTest, StartUpBringsTheInventoryIntoLineWithTheOwnedTiles) {
 }
 
 TEST_F(LobbyTest, ChosenItemsComeBackWithTheirFileCountsOnlyForOwnedTiles) {
-  writeSave(SaveFile::k物品信息, R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})");
+  writeSave(SaveFile::k物品信息,
+            R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})");
   writeSave(SaveFile::k选择物品信息,
             R"({"goodsList":[{"goodsName":"地雷","goodsValue":2},{"goodsName":"导弹","goodsValue":4}]})");
   buildLobby(kTiles);

@@ -76,19 +76,19 @@ TEST_F(SettingsTest, TheToggleKeepsTheOtherSettings) {
 }
 
 TEST_F(SettingsTest, SceneButtonsLoadKnownScenesAndLogUnknownOnes) {
+  useContent(std::string(ZD_TEST_DATA_DIR) + "/economy");  // holds a "大厅" and no zone
   Scene& s = newScene("somewhere");
   auto& buttons = s.createEntity("buttons").addComponent<switchScene>();
   struct Case {
     void (switchScene::*press)();
     const char* scene;
   };
-  for (const Case& c : {Case{&switchScene::OnA区, "A区"}, Case{&switchScene::OnB区, "B区"},
-                        Case{&switchScene::OnC区, "C区"}, Case{&switchScene::OnS区, "S区"},
-                        Case{&switchScene::OnClickasd, "无尽模式"}}) {
+  for (const Case& c :
+       {Case{&switchScene::OnA区, "A区"}, Case{&switchScene::OnB区, "B区"}, Case{&switchScene::OnC区, "C区"},
+        Case{&switchScene::OnS区, "S区"}, Case{&switchScene::OnClickasd, "无尽模式"}}) {
     log.clear();
     (buttons.*c.press)();
     runFrames(1);
-    if (scene().name() != "somewhere") continue;  // that scene exists in the content
     EXPECT_TRUE(log.contains(std::string("unknown scene \"") + c.scene + "\"")) << c.scene;
   }
   ASSERT_EQ(scene().name(), "somewhere");

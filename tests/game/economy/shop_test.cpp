@@ -81,8 +81,9 @@ TEST_F(LobbyTest, UnlockingNeedsTheSapphiresOfThePriceAndAddsAnEmptyEntry) {
     EXPECT_EQ(tile("导弹")->entity().activeSelf(), c.unlocked);
     EXPECT_EQ(offerNames()[0], c.unlocked ? "" : "导弹");
     EXPECT_EQ(saveText(SaveFile::k物品信息),
-              c.unlocked ? R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1},{"goodsName":"导弹","goodsValue":0}]})"
-                         : R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1}]})");
+              c.unlocked
+                  ? R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1},{"goodsName":"导弹","goodsValue":0}]})"
+                  : R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1}]})");
     EXPECT_EQ(init->priceValues.size(), c.unlocked ? 2u : 1u);
   }
 }
@@ -168,9 +169,10 @@ TEST_F(LobbyTest, TheBarTakesFiveDifferentItemsAndRefusesMoreWith满了) {
   ASSERT_EQ(bar->goods.size(), 5u);
   EXPECT_EQ(bar->goods[4]->getComponent<RectTransform>()->anchoredPosition.x, 295.0f);
   EXPECT_EQ(bar->goodsList[1]->image, "icon-导弹");
-  EXPECT_EQ(saveText(SaveFile::k选择物品信息),
-            R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":2},{"goodsName":"导弹","goodsValue":2},)"
-            R"({"goodsName":"地雷","goodsValue":2},{"goodsName":"鞭炮","goodsValue":2},{"goodsName":"油桶","goodsValue":2}]})");
+  EXPECT_EQ(
+      saveText(SaveFile::k选择物品信息),
+      R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":2},{"goodsName":"导弹","goodsValue":2},)"
+      R"({"goodsName":"地雷","goodsValue":2},{"goodsName":"鞭炮","goodsValue":2},{"goodsName":"油桶","goodsValue":2}]})");
 
   dialog->RePrefad("导弹");
   runFrames(1);

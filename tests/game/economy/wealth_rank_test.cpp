@@ -1,8 +1,9 @@
 // The wealth rank label follows the coin balance at the thresholds of its table.
 
+#include "game/economy/wealth_rank.h"
+
 #include <gtest/gtest.h>
 
-#include "game/economy/wealth_rank.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd::test {

@@ -1,0 +1,155 @@
+// The lobby scene as a player meets it: its tiles and templates, and clicks on its controls
+// through the UI dispatch.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "game/economy/prop_purchase.h"
+#include "game/game_types.h"
+#include "tests/game/persistence/save_fixture.h"
+
+namespace zd::test {
+namespace {
+
+const std::vector<std::string> kItems = {"手榴弹", "导弹",     "地雷",     "剧烈燃烧弹", "鞭炮", "油桶", "自爆弹",
+                                         "冰冻弹", "冰手榴弹", "毒气木桶", "致幻烟雾弹", "血石", "长枪", "飞镖"};
+
+class LobbySceneTest : public GameSceneTest {
+ protected:
+  LobbySceneTest() {
+    registerGameTypes();  // the lobby holds components of every game folder
+    AudioMixer::main().setFloat(AudioMixer::kMasterParameter, 0.0f);
+  }
+  ~LobbySceneTest() override { AudioMixer::main().setFloat(AudioMixer::kMasterParameter, 0.0f); }
+
+  void SetUp() override {
+    loadScene("大厅");
+    runFrames(1);
+  }
+  Entity& at(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    EXPECT_TRUE(e) << path;
+    return *e;
+  }
+  // Presses and releases the pointer on the centre of the entity's rectangle.
+  void click(Entity& e) {
+    const UiFrame frame = e.getComponent<RectTransform>()->frame();
+    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
+  }
+  void click(const std::string& path) { click(at(path)); }
+  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
+  Entity& tile(const std::string& name) { return at("/Canvas/道具面板/道具格/" + name); }
+  Goods& bar() { return *at("/Canvas/已选道具").getComponent<Goods>(); }
+  std::vector<std::string> offers() {
+    auto* shop = at("/Canvas/商店").getComponent<PropPurchase>();
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < 3; ++i) out.push_back(shop->offerAt(i) ? shop->offerAt(i)->name : "");
+    return out;
+  }
+};
+
+TEST_F(LobbySceneTest, EveryItemHasATileNamedLikeItsBattleTemplate) {
+  std::vector<std::string> names;
+  for (Entity* t : at("/Canvas/道具面板/道具格").transform().children()) {
+    const PriceValue* price = t->getComponent<PriceValue>();
+    ASSERT_TRUE(price && price->goods) << t->name;
+    EXPECT_EQ(price->goods->name, t->name);
+    EXPECT_FALSE(t->getComponent<Image>()->sprite.empty()) << t->name;
+    EXPECT_GT(price->Currency蓝宝石, 0) << t->name;
+    EXPECT_GT(price->currency, 0) << t->name;
+    names.push_back(t->name);
+  }
+  EXPECT_EQ(names, kItems);
+}
+
+TEST_F(LobbySceneTest, ANewPlayerOwnsTheStartersAndIsOfferedTheFirstThreeOthers) {
+  for (const std::string& name : kItems) {
+    const bool starter = name == "手榴弹" || name == "鞭炮" || name == "地雷";
+    EXPECT_EQ(tile(name).activeSelf(), starter) << name;
+  }
+  EXPECT_EQ(tile("手榴弹").getComponentInChildren<Text>(true)->text, "5");
+  EXPECT_EQ(tile("地雷").getComponentInChildren<Text>(true)->text, "3");
+  EXPECT_TRUE(bar().goods.empty());
+  // The shop lays out its offers when it is first shown, after the lobby start-up.
+  click("/Canvas/商店按钮");
+  runFrames(1);
+  EXPECT_EQ(offers(), (std::vector<std::string>{"导弹", "剧烈燃烧弹", "油桶"}));
+  EXPECT_EQ(textOf("/Canvas/顶栏/财富等级"), "财富等级：<color=#805623>不如青铜</color>");
+}
+
+TEST_F(LobbySceneTest, BuyingChoosingAndRemovingAnItemByClicks) {
+  click(tile("手榴弹"));
+  ASSERT_TRUE(at("/Canvas/购买").activeSelf());
+  EXPECT_EQ(textOf("/Canvas/购买/名字"), "手榴弹");
+  EXPECT_EQ(textOf("/Canvas/购买/数量"), "数量：1");
+  EXPECT_EQ(textOf("/Canvas/购买/价格"), "价格：20");
+
+  click("/Canvas/购买/选择");
+  ASSERT_EQ(bar().goods.size(), 1u);
+  EXPECT_EQ(saveText(SaveFile::k选择物品信息), R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5}]})");
+
+  货币::Currency = 100;
+  click("/Canvas/购买/确认");
+  runFrames(2);
+  EXPECT_EQ(货币::Currency, 80);
+  EXPECT_EQ(textOf("/Canvas/顶栏/大厅金钱Text "), ":80");
+  EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":80,"存储蓝宝石":0})");
+  EXPECT_EQ(textOf("/Canvas/顶栏/财富等级"), "财富等级：<color=#805623>低级青铜</color>");
+  Entity& slot = *bar().goods[0];
+  EXPECT_EQ(slot.getComponentInChildren<Text>(true)->text, "6");
+
+  click(at(slot.path() + "/移除"));
+  runFrames(1);
+  EXPECT_TRUE(bar().goods.empty());
+  EXPECT_EQ(bar().entity().transform().childCount(), 0u);
+  EXPECT_EQ(saveText(SaveFile::k选择物品信息), R"({"goodsList":[]})");
+
+  click("/Canvas/购买/关闭");
+  EXPECT_FALSE(at("/Canvas/购买").activeSelf());
+}
+
+TEST_F(LobbySceneTest, TheShopUnlocksAnOfferForSapphires) {
+  click("/Canvas/商店按钮");
+  runFrames(1);
+  ASSERT_TRUE(at("/Canvas/商店").activeSelf());
+  EXPECT_FALSE(at("/Canvas/道具面板").activeSelf());
+  货币::Currency蓝宝石 = 60;
+  Entity* offer = at("/Canvas/商店").getComponent<PropPurchase>()->offerAt(0);
+  ASSERT_TRUE(offer);
+  click(*offer);
+  runFrames(1);
+  EXPECT_EQ(货币::Currency蓝宝石, 0);
+  EXPECT_TRUE(tile("导弹").activeSelf());
+  EXPECT_EQ(offers(), (std::vector<std::string>{"剧烈燃烧弹", "油桶", "自爆弹"}));
+  EXPECT_THAT(*saveText(SaveFile::k物品信息), ::testing::HasSubstr(R"({"goodsName":"导弹","goodsValue":0})"));
+}
+
+TEST_F(LobbySceneTest, StartOpensTheZonesAndAMissingZoneSceneIsLogged) {
+  click("/Canvas/开始游戏");
+  ASSERT_TRUE(at("/Canvas/关卡").activeSelf());
+  EXPECT_FALSE(at("/Canvas/道具面板").activeSelf());
+  EXPECT_TRUE(at("/Canvas/关卡/C区").activeSelf());
+  EXPECT_FALSE(at("/Canvas/关卡/B区").activeSelf());
+  EXPECT_TRUE(at("/Canvas/关卡/无尽模式").activeSelf());
+
+  click("/Canvas/关卡/C区");
+  runFrames(1);
+  EXPECT_EQ(scene().name(), "大厅");
+  EXPECT_TRUE(log.contains("unknown scene \"C区\""));
+}
+
+TEST_F(LobbySceneTest, TheMuteToggleLowersTheMasterLevelAndIsSaved) {
+  click("/Canvas/顶栏/音效");
+  EXPECT_TRUE(at("/Canvas/顶栏/音效").getComponent<Toggle>()->isOn());
+  float dB = 0.0f;
+  AudioMixer::main().getFloat(AudioMixer::kMasterParameter, dB);
+  EXPECT_FLOAT_EQ(dB, -40.0f);
+  EXPECT_EQ(saveText(SaveFile::k配置信息), R"({"isB_boos":false,"isaudio":true,"advertisementValue":10})");
+}
+
+}  // namespace
+}  // namespace zd::test
