@@ -29,8 +29,6 @@ void SaveSystem::fields(FieldVisitor& v) {
   field(v, "allocation", allocation);
 }
 
-void SaveSystem::createEmpty(const std::string& path) { Storage::createEmpty(path); }
-
 void SaveSystem::onCreate() {
   LoadFromMoney();
   LiadGoods();
@@ -62,7 +60,7 @@ void SaveSystem::LoadFromMoney() {
     货币::Currency蓝宝石 = record->存储蓝宝石;
     return;
   }
-  createEmpty(path);
+  Storage::createEmpty(path);
   SaveSystemMoney();
 }
 
@@ -76,7 +74,7 @@ void SaveSystem::LiadGoods() {
     goods = std::move(*record);
     return;
   }
-  createEmpty(path);
+  Storage::createEmpty(path);
   SaveGoods();
 }
 
@@ -92,7 +90,7 @@ void SaveSystem::ChoiceGoods() {
 std::optional<GoodsClassS> SaveSystem::LiadChoiceGoods() {
   const std::string path = SaveFile::path(SaveFile::k选择物品信息);
   if (auto record = SaveFile::read<GoodsClassS>(path)) return record;
-  createEmpty(path);
+  Storage::createEmpty(path);
   ChoiceGoods();
   return std::nullopt;
 }
@@ -119,7 +117,7 @@ void SaveSystem::Savedatetime() {
 SystemTime SaveSystem::Liaddatetime() {
   const std::string path = SaveFile::path(SaveFile::k时间信息);
   if (auto record = SaveFile::read<SystemTime>(path)) return *record;
-  createEmpty(path);
+  Storage::createEmpty(path);
   Savedatetime();
   return LocalClock::now();
 }
@@ -154,7 +152,7 @@ void SaveSystem::LiadTreasuretims() {
       chest->treasuretims = *record;
       return;
     }
-    createEmpty(path);
+    Storage::createEmpty(path);
   }
   chest->treasuretims = Treasuretims(0, 0, Treasuretims::kReady);
 }
@@ -175,7 +173,7 @@ void SaveSystem::SaveisAudio() {
 bool SaveSystem::liadisAudio() {
   const std::string path = SaveFile::path(SaveFile::k配置信息);
   if (auto record = SaveFile::read<Allocation>(path)) return record->isaudio;
-  createEmpty(path);
+  Storage::createEmpty(path);
   SaveisAudio();
   return false;
 }
@@ -188,7 +186,7 @@ void SaveSystem::LiadAllocation() {
     allocation = *record;
     return;
   }
-  createEmpty(path);
+  Storage::createEmpty(path);
   SaveAllocation();
 }
 
@@ -204,7 +202,7 @@ void SaveSystem::LiadAdvertisementValue() {
   if (auto record = SaveFile::read<Allocation>(path)) {
     allocation = *record;
   } else if (!newDay) {
-    createEmpty(path);
+    Storage::createEmpty(path);
     SaveAllocation();
   }
   if (newDay) {

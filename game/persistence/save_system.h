@@ -67,8 +67,6 @@ class SaveSystem : public Component {
  private:
   void SaveisAudio();
   bool isNewDay();
-  // Creates a missing file empty; when `path` exists but is damaged it has been moved aside.
-  static void createEmpty(const std::string& path);
 };
 
 }  // namespace zd
