@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -30,10 +31,16 @@ using FieldValue = std::variant<bool*, int*, std::uint8_t*, float*, std::string*
                                 glm::vec3*, glm::vec4*, RefBase*>;
 
 // A nested record seen through the visitor.
+// Shared records already copied while one entity tree is copied: original -> copy.
+using SharedRecordCopies = std::unordered_map<const void*, std::shared_ptr<void>>;
+
 class RecordAccess {
  public:
   virtual ~RecordAccess() = default;
   virtual void visit(FieldVisitor& v) = 0;
+  // For a shared record: points it at its own copy (one copy per original, so records shared
+  // inside a copied tree stay shared among the copies). Plain records are copied already.
+  virtual void detach(SharedRecordCopies& /*copies*/) {}
 };
 
 // A list seen through the visitor: its elements are visited one at a time with an empty name.
@@ -80,6 +87,12 @@ class SharedRecordAccessOf final : public RecordAccess {
   void visit(FieldVisitor& v) override {
     if (!r_ && v.fillsFields()) r_ = std::make_shared<T>();
     if (r_) r_->fields(v);
+  }
+  void detach(SharedRecordCopies& copies) override {
+    if (!r_) return;
+    auto [it, added] = copies.try_emplace(r_.get());
+    if (added) it->second = std::make_shared<T>(*r_);
+    r_ = std::static_pointer_cast<T>(it->second);
   }
 
  private:

@@ -14,7 +14,8 @@ constexpr double kTimeEpsilon = 1e-9;
 
 int orderOf(const Component* c) { return c->type().executionOrder; }
 
-// Points references at the copies of their targets where the target was copied too.
+// Points references at the copies of their targets where the target was copied too, and gives
+// the copy shared records of its own.
 class RemapVisitor final : public FieldVisitor {
  public:
   explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& copies) : copies_(copies) {}
@@ -24,13 +25,17 @@ class RemapVisitor final : public FieldVisitor {
       if (it != copies_.end()) (*ref)->assignObject(it->second);
     }
   }
-  void record(const char*, RecordAccess& r) override { r.visit(*this); }
+  void record(const char*, RecordAccess& r) override {
+    r.detach(sharedCopies_);
+    r.visit(*this);
+  }
   void list(const char*, ListAccess& l) override {
     for (std::size_t i = 0; i < l.size(); ++i) l.visitElement(i, *this);
   }
 
  private:
   const std::unordered_map<const Object*, Object*>& copies_;
+  SharedRecordCopies sharedCopies_;
 };
 
 }  // namespace

@@ -76,6 +76,43 @@ TEST_F(TemplateCopyTest, CopyRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
   EXPECT_EQ(hookLog(), (std::vector<std::string>{"weapon.create", "weapon.enable"}));
 }
 
+// Keeps one shared record twice, as an item bar and its selection share an item.
+class SharedHolder : public Component {
+ public:
+  struct Item {
+    int count = 0;
+    Ref<Entity> icon;
+    void fields(FieldVisitor& v) {
+      field(v, "count", count);
+      field(v, "icon", icon);
+    }
+  };
+  std::vector<std::shared_ptr<Item>> items;
+  std::shared_ptr<Item> selected;
+  void fields(FieldVisitor& v) override {
+    field(v, "items", items);
+    field(v, "selected", selected);
+  }
+};
+
+TEST_F(TemplateCopyTest, CopyGetsSharedRecordsOfItsOwnAndKeepsThemSharedWithinTheCopy) {
+  TypeRegistry::instance().component<SharedHolder>("SharedHolder");
+  Scene library("library");
+  Entity& root = library.createEntity("bar");
+  Entity& icon = library.createEntity("icon", &root);
+  auto& holder = root.addComponent<SharedHolder>();
+  holder.items = {std::make_shared<SharedHolder::Item>(SharedHolder::Item{3, &icon})};
+  holder.selected = holder.items[0];
+
+  auto* copy = scene().instantiate(root).getComponent<SharedHolder>();
+  ASSERT_EQ(copy->items.size(), 1u);
+  EXPECT_NE(copy->items[0], holder.items[0]);
+  EXPECT_EQ(copy->selected, copy->items[0]);
+  EXPECT_EQ(copy->items[0]->icon.get(), copy->entity().find("icon"));
+  copy->selected->count = 9;
+  EXPECT_EQ(holder.items[0]->count, 3);
+}
+
 TEST_F(TemplateCopyTest, CopiesOfACopyAreIndependent) {
   Entity& a = scene().createEntity("a");
   addRecorder(a, "a").counter = 4;
