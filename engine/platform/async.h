@@ -96,7 +96,6 @@ class Async {
     state_->owner = owner.cell();
     return std::move(*this);
   }
-  bool ready() const { return state_->settled; }
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> h) {
@@ -119,7 +118,6 @@ class Completer {
     link_->state = std::make_shared<detail::AsyncState<T>>();
   }
   Async<T> async() const { return Async<T>(link_->state); }
-  bool settled() const { return link_->state->settled; }
   void setValue(T value) {
     auto& s = link_->state;
     if (s->settled) return;

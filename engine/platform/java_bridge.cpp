@@ -1,7 +1,6 @@
 #include "engine/platform/java_bridge.h"
 
 #include "engine/core/log.h"
-#include "engine/core/task_queue.h"
 
 namespace zd {
 
@@ -11,12 +10,6 @@ std::map<std::string, JavaBridge::Factory>& classes() {
   return c;
 }
 }  // namespace
-
-void JavaHost::sendMessage(const std::string& method) const {
-  TaskQueue::post([listener = listener_, method] {
-    if (listener) listener->call(method);
-  });
-}
 
 JavaBridge::Factory JavaBridge::registerClass(const std::string& className, Factory factory) {
   Factory old;

@@ -3,9 +3,8 @@
 // and calls its methods with string arguments. On a phone the calls go to the Java class; the
 // desktop build answers them with an emulation registered for that class name.
 //
-// A Java class reports back by sending a message: a method name that the bridge calls by name
-// (Component::call) on the object's listener, on the main thread. A listener that is gone by
-// then gets nothing.
+// A Java class reports back by calling a method by name (Component::call) on the object's
+// listener, on the main thread; a listener that is gone by then gets nothing.
 //
 // An unknown class name gives an object that is not valid(): its calls do nothing and return
 // false, and one log line names the class.
@@ -24,8 +23,6 @@ namespace zd {
 class JavaHost {
  public:
   explicit JavaHost(Ref<Component> listener) : listener_(std::move(listener)) {}
-  // Calls `method` on the listener by name at the next drain of the TaskQueue.
-  void sendMessage(const std::string& method) const;
   // The listener's component, null once it is destroyed.
   Component* listener() const { return listener_.get(); }
 
@@ -56,7 +53,6 @@ class JavaObject {
   // class's messages.
   explicit JavaObject(const std::string& className, Ref<Component> listener = {});
   bool valid() const { return impl_ != nullptr; }
-  const std::string& className() const { return className_; }
   // The implementation behind the object (a desktop emulation, for a look inside); null when
   // not valid().
   JavaClass* instance() const { return impl_.get(); }
