@@ -31,12 +31,18 @@ void LnitializeTheLobby::onFirstFrame() {
 }
 
 void LnitializeTheLobby::InitializeMygoods() {
-  // No early exit: an inventory naming an item twice lists its tile twice.
+  // No early exit: an inventory naming an item twice lists its tile twice. A starter tile that
+  // the scene lists already is not listed again once the inventory holds it: a second listing
+  // would keep the counts from meeting (nothing shown, nothing saved) and give each chosen item
+  // one more slot on every visit.
+  const std::vector<Ref<PriceValue>> starters = priceValues;
   for (const Ref<PriceValue>& tile : AllpriceValues) {
+    if (!tile) continue;
+    const bool starter = std::find(starters.begin(), starters.end(), tile) != starters.end();
     for (const GoodsClass& entry : saveSystem->goods.goodsList) {
-      if (tile && entry.goodsName == tile->goodsName()) {
+      if (entry.goodsName == tile->goodsName()) {
         tile->entity().setActive(true);
-        priceValues.push_back(tile);
+        if (!starter) priceValues.push_back(tile);
       }
     }
   }

@@ -43,6 +43,13 @@ TEST_F(LobbyTest, StartUpBringsTheInventoryIntoLineWithTheOwnedTiles) {
        {},
        R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":5},{"goodsName":"地雷","goodsValue":3}]})",
        {"手榴弹", "地雷"}},
+      {"later visit: the starters are in the inventory already",
+       R"({"goodsList":[{"goodsName":"导弹","goodsValue":2},{"goodsName":"鞭炮","goodsValue":7}]})",
+       {},
+       {"导弹", "鞭炮"},
+       {0, 0},
+       R"({"goodsList":[{"goodsName":"导弹","goodsValue":2},{"goodsName":"鞭炮","goodsValue":7}]})",
+       {"导弹", "鞭炮"}},
       {"first start: the scene's inventory record",
        "",
        {{"手榴弹", 5}, {"鞭炮", 5}},
@@ -85,6 +92,19 @@ TEST_F(LobbyTest, ChosenItemsComeBackWithTheirFileCountsOnlyForOwnedTiles) {
   // The lobby never preselects a slot.
   EXPECT_FALSE(bar->go);
   EXPECT_FALSE(bar->goods[0]->transform().child(1)->activeSelf());
+}
+
+TEST_F(LobbyTest, AChosenStarterGetsOneSlotOnEveryVisit) {
+  writeSave(SaveFile::k物品信息, R"({"goodsList":[{"goodsName":"导弹","goodsValue":2}]})");
+  writeSave(SaveFile::k选择物品信息, R"({"goodsList":[{"goodsName":"导弹","goodsValue":2}]})");
+  for (int visit = 0; visit < 2; ++visit) {
+    buildLobby(kTiles, {}, {"导弹"});
+    runFrames(1);
+    runtime.pause(true);
+    EXPECT_EQ(barNames(), std::vector<std::string>{"导弹"}) << "visit " << visit;
+    EXPECT_EQ(init->priceValues.size(), 1u);
+  }
+  EXPECT_EQ(saveText(SaveFile::k选择物品信息), R"({"goodsList":[{"goodsName":"导弹","goodsValue":2}]})");
 }
 
 TEST_F(LobbyTest, AMissingChosenItemsFileIsCreatedFromTheBarsSceneList) {
