@@ -40,8 +40,6 @@ std::string desktopOpenId() {
   return id;
 }
 
-void DesktopAccountService::init(const std::string& clientId) { clientId_ = clientId; }
-
 Async<AccessToken> DesktopAccountService::login() {
   Completer<AccessToken> answer;
   Async<AccessToken> result = answer.async();
@@ -76,10 +74,7 @@ Async<std::optional<AccountProfile>> DesktopAccountService::fetchProfile() {
   return answer.async();
 }
 
-void DesktopPlayTimeService::init(const PlayTimeConfig& config, Callback callback) {
-  config_ = config;
-  callback_ = std::move(callback);
-}
+void DesktopPlayTimeService::init(const PlayTimeConfig& /*config*/, Callback callback) { callback_ = std::move(callback); }
 
 void DesktopPlayTimeService::start(const std::string& openId, bool /*flag*/) {
   if (!callback_ || openId.empty()) {

@@ -22,7 +22,7 @@ class DesktopAccountService final : public AccountService {
  public:
   static constexpr int kCancelCode = 80002;
 
-  void init(const std::string& clientId) override;
+  void init(const std::string& /*clientId*/) override {}  // the local profile needs no client id
   Async<AccessToken> login() override;
   Async<std::optional<AccountProfile>> fetchProfile() override;
 
@@ -34,7 +34,6 @@ class DesktopAccountService final : public AccountService {
  private:
   void signIn(Completer<AccessToken>& answer);
 
-  std::string clientId_;
   std::optional<Completer<AccessToken>> pending_;
   bool signedIn_ = false;
 };
@@ -43,12 +42,11 @@ class DesktopPlayTimeService final : public PlayTimeService {
  public:
   void init(const PlayTimeConfig& config, Callback callback) override;
   void start(const std::string& openId, bool flag) override;
-  void setGlobalGameId(const std::string& gameId) override { globalGameId_ = gameId; }
+  // The desktop stand-in has no configuration beyond its settings.
+  void setGlobalGameId(const std::string& /*gameId*/) override {}
 
  private:
-  PlayTimeConfig config_;
   Callback callback_;
-  std::string globalGameId_;
 };
 
 // The local profile's open id, made and stored on first use.
