@@ -27,14 +27,18 @@ class SettingsTest : public GameSceneTest {
     SaveSystem& st = makeStore(s);
     Entity& e = s.createEntity("音效");
     Toggle& toggle = e.addComponent<Toggle>();
-    UiBinding binding;
-    binding.target = &e;
-    binding.component = "MainAudio";
-    binding.method = "Is开启MainAudio";
-    toggle.onValueChanged.push_back(binding);
+    toggle.onValueChanged.push_back(bindingTo(e, "MainAudio", "Is开启MainAudio"));
     e.addComponent<MainAudio>().isaudio = &st;
     runFrames(1);
     return toggle;
+  }
+  // A control's call of `method` on the component `type` of `target`, as content binds it.
+  static UiBinding bindingTo(Entity& target, const char* type, const char* method) {
+    UiBinding binding;
+    binding.target = &target;
+    binding.component = type;
+    binding.method = method;
+    return binding;
   }
   static float masterLevel() {
     float dB = 0.0f;
@@ -122,11 +126,7 @@ TEST_F(SettingsTest, TheViewSliderSetsTheCamerasFieldOfView) {
   Slider& slider = e.addComponent<Slider>();
   slider.minValue = 30.0f;
   slider.maxValue = 90.0f;
-  UiBinding binding;
-  binding.target = &e;
-  binding.component = "Cameraview";
-  binding.method = "Updateview";
-  slider.onValueChanged.push_back(binding);
+  slider.onValueChanged.push_back(bindingTo(e, "Cameraview", "Updateview"));
   e.addComponent<Cameraview>().cam = &cam;
   runFrames(1);
   EXPECT_FLOAT_EQ(cam.fieldOfView, 60.0f);  // the camera's own value until the slider moves
