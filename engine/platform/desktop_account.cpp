@@ -1,8 +1,7 @@
 #include "engine/platform/desktop_account.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -35,8 +34,7 @@ std::string desktopOpenId() {
     Log::write("account: {0} is damaged, moved to {1}", path, Storage::moveAside(path));
   }
   const std::string id = randomHex(32);
-  if (!Storage::writeText(path, nlohmann::json{{"openId", id}}.dump()))
-    Log::write("account: cannot write {0}", path);
+  if (!Storage::writeText(path, nlohmann::json{{"openId", id}}.dump())) Log::write("account: cannot write {0}", path);
   return id;
 }
 
@@ -74,7 +72,9 @@ Async<std::optional<AccountProfile>> DesktopAccountService::fetchProfile() {
   return answer.async();
 }
 
-void DesktopPlayTimeService::init(const PlayTimeConfig& /*config*/, Callback callback) { callback_ = std::move(callback); }
+void DesktopPlayTimeService::init(const PlayTimeConfig& /*config*/, Callback callback) {
+  callback_ = std::move(callback);
+}
 
 void DesktopPlayTimeService::start(const std::string& openId, bool /*flag*/) {
   if (!callback_ || openId.empty()) {

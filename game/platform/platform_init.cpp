@@ -22,13 +22,20 @@ std::string clientId() {
 
 const char* playTimeLine(int code) {
   switch (code) {
-    case kPlayAllowed: return "500";
-    case 1000: return "用户登出";
-    case 1001: return "切换账号";
-    case 1030: return "用户当前无法进行游戏";
-    case 1050: return "时长限制";
-    case 9002: return "实名过程中点击了关闭实名窗";
-    default: return nullptr;
+    case kPlayAllowed:
+      return "500";
+    case 1000:
+      return "用户登出";
+    case 1001:
+      return "切换账号";
+    case 1030:
+      return "用户当前无法进行游戏";
+    case 1050:
+      return "时长限制";
+    case 9002:
+      return "实名过程中点击了关闭实名窗";
+    default:
+      return nullptr;
   }
 }
 }  // namespace

@@ -20,10 +20,10 @@ class 广告奖励 : public Component {
  public:
   static constexpr const char* kJavaClass = "com.lantern.qvmo.ShowAds";
 
-  Ref<Button> playbtn;                // starts a video
-  std::shared_ptr<JavaObject> ao;     // the Java advertisement object, made at start-up
-  Ref<Twohourbox> twohourbox;         // pays the reward
-  Ref<SaveSystem> saveSystem;         // its settings record holds the day's count
+  Ref<Button> playbtn;             // starts a video
+  std::shared_ptr<JavaObject> ao;  // the Java advertisement object, made at start-up
+  Ref<Twohourbox> twohourbox;      // pays the reward
+  Ref<SaveSystem> saveSystem;      // its settings record holds the day's count
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;

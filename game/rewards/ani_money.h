@@ -17,15 +17,15 @@ class AniMoney : public Component {
  public:
   static constexpr float kStepSeconds = 0.08f;  // a step needs more than this gathered
   static constexpr float kHoldSteps = 25.0f;
-  static constexpr float kRise = 1.5f;     // local y per rise step
-  static constexpr float kFade = 0.04f;    // opacity per rise step
+  static constexpr float kRise = 1.5f;   // local y per rise step
+  static constexpr float kFade = 0.04f;  // opacity per rise step
 
-  float times = 0.0f;        // seconds gathered since the last step
-  glm::vec3 pos{0.0f};       // local position at start-up, where every run begins
+  float times = 0.0f;   // seconds gathered since the last step
+  glm::vec3 pos{0.0f};  // local position at start-up, where every run begins
   Ref<RectTransform> moneypos;
-  Ref<Text> text;            // on this object
-  Ref<Image> image;          // the icon: the first image on this object or below
-  float timess = 0.0f;       // hold steps taken
+  Ref<Text> text;       // on this object
+  Ref<Image> image;     // the icon: the first image on this object or below
+  float timess = 0.0f;  // hold steps taken
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;

@@ -14,11 +14,11 @@ class FadeAway : public Component {
   static constexpr float kStartHeight = -80.0f;
   static constexpr float kStepSeconds = 0.1f;
 
-  Ref<Text> away;           // on this object
-  Ref<RectTransform> pos;   // on this object
+  Ref<Text> away;             // on this object
+  Ref<RectTransform> pos;     // on this object
   float posy = kStartHeight;  // the current height
-  float fTime = 0.0f;       // seconds gathered since the last step
-  float fade = 1.0f;        // the current opacity
+  float fTime = 0.0f;         // seconds gathered since the last step
+  float fade = 1.0f;          // the current opacity
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;

@@ -16,12 +16,18 @@ glm::vec4 hsvColour(float h, float s, float v) {
   const float q = v * (1.0f - s * f);
   const float u = v * (1.0f - s * (1.0f - f));
   switch (i) {
-    case 0: return {v, u, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, u, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {u, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+      return {v, u, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, u, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {u, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
   }
 }
 

@@ -4,9 +4,8 @@
 // it passes 0.1 s takes the next hue, so the texts change colour one after another.
 // Hooks: onFrame.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -19,9 +18,9 @@ class MonstterExTextTx : public Component {
   static constexpr float kStepSeconds = 0.1f;
   static constexpr float kHueStep = 0.01f;
 
-  float s = 0.0f;              // seconds gathered since the last hue step
-  float h = 0.01f;             // the current hue, 0 to 1
-  std::vector<Ref<Text>> t;    // the texts to colour, set in the scene
+  float s = 0.0f;            // seconds gathered since the last hue step
+  float h = 0.01f;           // the current hue, 0 to 1
+  std::vector<Ref<Text>> t;  // the texts to colour, set in the scene
 
   void fields(FieldVisitor& v) override;
   void onFrame() override { GradientEffects(); }

@@ -36,7 +36,8 @@ void SaveAchievement::fields(FieldVisitor& v) {
 }
 
 void SaveAchievement::onFirstFrame() {
-  if (auto* b = entity().getComponentInChildren<Button>(true)) textachievement = b->entity().getComponentInChildren<Text>(true);
+  if (auto* b = entity().getComponentInChildren<Button>(true))
+    textachievement = b->entity().getComponentInChildren<Text>(true);
   achievement.achievementValue = std::vector<AchievementValue>(4);
   if (!liadachievement()) {
     InitializationValue();

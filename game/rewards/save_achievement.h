@@ -32,7 +32,7 @@ class SaveAchievement : public Component {
   Ref<Button> button;  // the claim button; switched off, it ignores clicks
 
  private:
-  Ref<Text> textachievement;        // the claim button's label
+  Ref<Text> textachievement;         // the claim button's label
   std::uint8_t isupachievement = 0;  // index of the achievement watched
 
  public:

@@ -52,8 +52,8 @@ void TreasureChest::onFrame() {
     if (button宝箱) button宝箱->setEnabled(true);
   } else {
     if (text宝箱)
-      text宝箱->text = std::to_string(treasuretims.h) + ":" + std::to_string(treasuretims.m) + ":" +
-                       std::to_string(treasuretims.s);
+      text宝箱->text =
+          std::to_string(treasuretims.h) + ":" + std::to_string(treasuretims.m) + ":" + std::to_string(treasuretims.s);
     treasuretims.Minus(1);
   }
   times = 0.0f;  // the rest of the frame beyond the full second is dropped

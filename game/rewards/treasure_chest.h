@@ -21,7 +21,7 @@ class TreasureChest : public ChestCountdown {
   static constexpr int kHours = 2;  // length of a fresh countdown
 
   Ref<SaveSystem> saveSystem;
-  Ref<Button> button宝箱;     // the claim button; enabled only while the chest is ready
+  Ref<Button> button宝箱;      // the claim button; enabled only while the chest is ready
   float times = 0.0f;          // seconds gathered towards the next one-second tick
   Ref<Text> text宝箱;          // the countdown text, on this object
   Ref<Twohourbox> twohourbox;  // pays the claim

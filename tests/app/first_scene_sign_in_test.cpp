@@ -1,13 +1,12 @@
 // The game's first scene signs in and hands over to the lobby, as a headless run shows it.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
-
-#include <sys/wait.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/core/storage.h"
 #include "tests/support/scene_fixture.h"

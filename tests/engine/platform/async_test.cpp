@@ -1,3 +1,5 @@
+#include "engine/platform/async.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/core/task_queue.h"
-#include "engine/platform/async.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd {

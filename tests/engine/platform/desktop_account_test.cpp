@@ -1,3 +1,5 @@
+#include "engine/platform/desktop_account.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include "engine/core/settings.h"
 #include "engine/core/storage.h"
 #include "engine/core/task_queue.h"
-#include "engine/platform/desktop_account.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd {
@@ -72,9 +73,8 @@ TEST_F(DesktopAccountTest, WithoutAPlayerTheLoginSignsInAndTheOpenIdStaysAcrossR
 TEST_F(DesktopAccountTest, NoProfileBeforeSignIn) {
   DesktopAccountService account;
   std::optional<std::optional<AccountProfile>> got;
-  [](AccountService& a, std::optional<std::optional<AccountProfile>>& out) -> Task {
-    out = co_await a.fetchProfile();
-  }(account, got);
+  [](AccountService& a, std::optional<std::optional<AccountProfile>>& out) -> Task { out = co_await a.fetchProfile(); }(
+                                                                               account, got);
   drainUntilQuiet();
   ASSERT_TRUE(got);
   EXPECT_FALSE(*got);

@@ -1,3 +1,5 @@
+#include "engine/platform/sign_in_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include "engine/core/task_queue.h"
 #include "engine/platform/desktop_account.h"
 #include "engine/platform/platform_types.h"
-#include "engine/platform/sign_in_dialog.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd {

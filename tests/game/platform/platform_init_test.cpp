@@ -1,3 +1,5 @@
+#include "game/platform/platform_init.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "engine/core/task_queue.h"
 #include "engine/platform/desktop_account.h"
 #include "engine/platform/platform_types.h"
-#include "game/platform/platform_init.h"
 #include "game/platform/platform_types.h"
 #include "tests/support/scene_fixture.h"
 
@@ -74,8 +75,8 @@ TEST_F(PlatformInitTest, ThePlayTimeServiceIsInitialisedBeforeTheProfileStepStar
   runFrames(1);
   EXPECT_EQ(calls.lines, (std::vector<std::string>{"init abcdefghij01234567", "global abcdefghij01234567"}));
   runFrames(3);
-  EXPECT_EQ(calls.lines, (std::vector<std::string>{"init abcdefghij01234567", "global abcdefghij01234567",
-                                                   "start someone true"}));
+  EXPECT_EQ(calls.lines,
+            (std::vector<std::string>{"init abcdefghij01234567", "global abcdefghij01234567", "start someone true"}));
 }
 
 TEST_F(PlatformInitTest, ACancelledLoginLogsTheCodeAndStaysInTheFirstScene) {
@@ -112,12 +113,13 @@ TEST_P(PlayTimeAnswerTest, EachCodeLogsItsLinesAndOnly500EntersTheLobby) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PlayTimeAnswerTest,
-    ::testing::Values(Answer{500, "ok", {"500", "code: 500 error Message: ok"}, "大厅"},
-                      Answer{1000, "", {"用户登出", "code: 1000 error Message: "}, "登录"},
-                      Answer{1050, "今日时长已用完", {"时长限制", "code: 1050 error Message: 今日时长已用完"}, "登录"},
-                      Answer{9002, "x", {"实名过程中点击了关闭实名窗", "code: 9002 error Message: x"}, "登录"},
-                      Answer{9001, "未知", {"code: 9001 error Message: 未知"}, "登录"},
-                      Answer{1030, "{0} {1} {{}} {", {"用户当前无法进行游戏", "code: 1030 error Message: {0} {1} {{}} {"}, "登录"}));
+    ::testing::Values(
+        Answer{500, "ok", {"500", "code: 500 error Message: ok"}, "大厅"},
+        Answer{1000, "", {"用户登出", "code: 1000 error Message: "}, "登录"},
+        Answer{1050, "今日时长已用完", {"时长限制", "code: 1050 error Message: 今日时长已用完"}, "登录"},
+        Answer{9002, "x", {"实名过程中点击了关闭实名窗", "code: 9002 error Message: x"}, "登录"},
+        Answer{9001, "未知", {"code: 9001 error Message: 未知"}, "登录"},
+        Answer{1030, "{0} {1} {{}} {", {"用户当前无法进行游戏", "code: 1030 error Message: {0} {1} {{}} {"}, "登录"}));
 
 TEST_F(PlatformInitTest, TheFirstSceneGoneBeforeTheAnswersEndsTheFlowQuietly) {
   start();

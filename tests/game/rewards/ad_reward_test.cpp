@@ -1,3 +1,5 @@
+#include "game/rewards/ad_reward.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/core/task_queue.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/rewarded_video.h"
-#include "game/rewards/ad_reward.h"
 #include "tests/game/rewards/lobby_fixture.h"
 
 namespace zd::test {

@@ -1,3 +1,5 @@
+#include "game/rewards/save_achievement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "engine/core/json_fields.h"
 #include "engine/core/storage.h"
-#include "game/rewards/save_achievement.h"
 #include "tests/game/rewards/lobby_fixture.h"
 
 namespace zd::test {
@@ -36,7 +37,9 @@ class AchievementTest : public LobbyTest {
   void click() {
     if (button->enabled()) button->onPointerClick(PointerEvent{});
   }
-  std::size_t linesB() const { return static_cast<std::size_t>(std::count(log.lines().begin(), log.lines().end(), "b")); }
+  std::size_t linesB() const {
+    return static_cast<std::size_t>(std::count(log.lines().begin(), log.lines().end(), "b"));
+  }
   std::string stored() const { return Storage::readText(file()).value_or(""); }
   int watched() {
     return fieldsToJson([&](FieldVisitor& v) { achievements->fields(v); })["isupachievement"].get<int>();
@@ -50,9 +53,8 @@ class AchievementTest : public LobbyTest {
 TEST_F(AchievementTest, AFirstVisitCreatesTheFileAndTheNewcomerClaimPays100) {
   build();
   runFrames(1);
-  EXPECT_EQ(stored(),
-            R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},)"
-            R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})");
+  EXPECT_EQ(stored(), R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},)"
+                      R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})");
   runFrames(2);
   EXPECT_EQ(label->text, "新人奖励");
   EXPECT_TRUE(button->enabled());
