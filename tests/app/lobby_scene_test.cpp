@@ -110,6 +110,9 @@ TEST_F(LobbySceneTest, BuyingChoosingAndRemovingAnItemByClicks) {
 
   click("/Canvas/购买/关闭");
   EXPECT_FALSE(at("/Canvas/购买").activeSelf());
+  click(tile("地雷"));
+  click("/Canvas/商店按钮");  // switching panels closes the dialog too
+  EXPECT_FALSE(at("/Canvas/购买").activeSelf());
 }
 
 TEST_F(LobbySceneTest, TheShopUnlocksAnOfferForSapphires) {
