@@ -7,10 +7,10 @@
 namespace zd {
 namespace {
 
-// Converts SDL's buffer of `spec` into mono float at the clip rate.
-std::optional<std::vector<float>> toMonoFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
+// Converts SDL's buffer in the given format into mono float at the clip rate.
+std::optional<std::vector<float>> toMonoFloat(const SDL_AudioSpec& wavFormat, const Uint8* data, Uint32 length) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate) < 0)
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate) < 0)
     return std::nullopt;
   std::vector<Uint8> buffer(static_cast<std::size_t>(length) * cvt.len_mult);
   if (!buffer.empty()) std::memcpy(buffer.data(), data, length);
@@ -26,14 +26,14 @@ std::optional<std::vector<float>> toMonoFloat(const SDL_AudioSpec& spec, const U
 }  // namespace
 
 std::optional<AudioClip> loadWavClip(const std::filesystem::path& path, const std::string& name, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.string().c_str(), &wavFormat, &data, &length)) {
     error = path.string() + ": " + SDL_GetError();
     return std::nullopt;
   }
-  auto samples = toMonoFloat(spec, data, length);
+  auto samples = toMonoFloat(wavFormat, data, length);
   SDL_FreeWAV(data);
   if (!samples) {
     error = path.string() + ": cannot convert: " + SDL_GetError();

@@ -37,7 +37,7 @@ class LobbyTest : public GameSceneTest {
       st.choicegoods = bar;
     });
     panel = &s.createEntity("道具");
-    for (const TileSpec& spec : tiles) addTile(spec);
+    for (const TileSpec& tile : tiles) addTile(tile);
 
     init = &s.createEntity("lobby").addComponent<LnitializeTheLobby>();
     init->saveSystem = store;
@@ -97,14 +97,14 @@ class LobbyTest : public GameSceneTest {
   Slider* slider = nullptr;
 
  private:
-  void addTile(const TileSpec& spec) {
-    Entity& t = scene().createEntity(spec.name, panel);
+  void addTile(const TileSpec& tile) {
+    Entity& t = scene().createEntity(tile.name, panel);
     t.setActive(false);
     PriceValue& price = t.addComponent<PriceValue>();
-    price.Currency蓝宝石 = spec.sapphires;
-    price.currency = spec.coins;
-    price.goods = &itemTemplate(spec.name);
-    t.addComponent<Image>().sprite = "icon-" + spec.name;
+    price.Currency蓝宝石 = tile.sapphires;
+    price.currency = tile.coins;
+    price.goods = &itemTemplate(tile.name);
+    t.addComponent<Image>().sprite = "icon-" + tile.name;
     scene().createEntity("count", &t).addComponent<Text>().text = "-";
   }
 
