@@ -9,8 +9,8 @@ namespace zd {
 
 namespace {
 
-constexpr int kSegments = 20;  // around the y axis
-constexpr int kRings = 12;     // pole to pole on a sphere
+constexpr int kSegments = 12;  // around the y axis
+constexpr int kRings = 8;      // pole to pole on a sphere
 
 void addQuad(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   m.indices.insert(m.indices.end(), {a, b, c, a, c, d});

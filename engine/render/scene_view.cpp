@@ -26,8 +26,8 @@ const T* firstEnabled(Scene& scene) {
 void SceneView::gather(Scene& scene) {
   camera = firstEnabled<Camera>(scene);
   light = firstEnabled<Light>(scene);
-  for (auto& list : instances) list.clear();
-  std::array<std::vector<MeshInstance>, kMeshKindCount> nonCasters;
+  for (auto& kind : runs_)
+    for (auto& run : kind) run.clear();
   renderers = 0;
   for (Entity* root : scene.roots())
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
@@ -36,14 +36,20 @@ void SceneView::gather(Scene& scene) {
       if (!kind) continue;
       const float cutoff = std::clamp(r->getFloat("_Cutoff"), 0.0f, 1.0f);
       if (cutoff >= 1.0f) continue;  // dissolved away
-      const MeshInstance instance{r->entity().transform().worldMatrix(), r->material.color, cutoff, {}};
-      auto& list = r->castShadows ? instances : nonCasters;
-      list[static_cast<int>(*kind)].push_back(instance);
+      const glm::mat4 model = r->entity().transform().worldMatrix();
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      const MeshBatch::Run run = cutoff > 0.0f ? (r->castShadows ? MeshBatch::DissolvingCasters : MeshBatch::DissolvingOnly)
+                                               : (r->castShadows ? MeshBatch::SolidCasters : MeshBatch::SolidOnly);
+      runs_[static_cast<int>(*kind)][run].push_back({model, r->material.color, normal[0], normal[1], normal[2], cutoff});
       ++renderers;
     }
   for (int k = 0; k < kMeshKindCount; ++k) {
-    casterCount[k] = static_cast<int>(instances[k].size());
-    instances[k].insert(instances[k].end(), nonCasters[k].begin(), nonCasters[k].end());
+    MeshBatch& batch = meshes[k];
+    batch.instances.clear();
+    for (int run = 0; run < MeshBatch::RunCount; ++run) {
+      batch.runs[run] = static_cast<int>(runs_[k][run].size());
+      batch.instances.insert(batch.instances.end(), runs_[k][run].begin(), runs_[k][run].end());
+    }
   }
   particles.clear();
   if (auto* sim = scene.findSystem<ParticleSimulation>()) particles = sim->visible();

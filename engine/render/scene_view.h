@@ -1,8 +1,8 @@
 #pragma once
 // SceneView: what one frame draws of a scene, gathered from its active, enabled components:
 // the first camera and light found (roots in order, depth first), every mesh renderer as an
-// instance of its mesh kind (shadow casters first within each kind), and the particle systems
-// with live particles. It holds no GL, so the gathering is the same with or without a window.
+// instance of its mesh kind, and the particle systems with live particles. It holds no GL, so
+// the gathering is the same with or without a window.
 
 #include <array>
 #include <vector>
@@ -22,21 +22,42 @@ class ParticleSystem;
 struct MeshInstance {
   glm::mat4 model;
   glm::vec4 colour;
-  float cutoff;  // dissolve "_Cutoff": 0 whole, 1 gone
-  float pad[3];
+  glm::vec3 normal0, normal1, normal2;  // columns of the inverse transpose of the model's 3x3
+  float cutoff;                          // dissolve "_Cutoff": 0 whole, 1 gone
+};
+
+struct InstanceRange {
+  int first = 0;
+  int count = 0;
+};
+
+// The instances of one mesh kind in four consecutive runs, so that each pass draws what it
+// needs with one call per run and only dissolving meshes pay for the dissolve: dissolving
+// non-casters, dissolving casters, solid casters, solid non-casters.
+struct MeshBatch {
+  enum Run { DissolvingOnly, DissolvingCasters, SolidCasters, SolidOnly, RunCount };
+  std::vector<MeshInstance> instances;
+  std::array<int, RunCount> runs{};  // lengths
+
+  InstanceRange dissolving() const { return {0, runs[DissolvingOnly] + runs[DissolvingCasters]}; }
+  InstanceRange solid() const { return {dissolving().count, runs[SolidCasters] + runs[SolidOnly]}; }
+  InstanceRange dissolvingCasters() const { return {runs[DissolvingOnly], runs[DissolvingCasters]}; }
+  InstanceRange solidCasters() const { return {dissolving().count, runs[SolidCasters]}; }
 };
 
 struct SceneView {
   const Camera* camera = nullptr;
   const Light* light = nullptr;
-  std::array<std::vector<MeshInstance>, kMeshKindCount> instances;
-  std::array<int, kMeshKindCount> casterCount{};  // leading instances that cast shadows
+  std::array<MeshBatch, kMeshKindCount> meshes;
   std::vector<const ParticleSystem*> particles;
   int renderers = 0;
 
   // Fills the view from `scene`, reusing its storage. The pointers stay valid until the
   // scene changes its entities.
   void gather(Scene& scene);
+
+ private:
+  std::array<std::array<std::vector<MeshInstance>, MeshBatch::RunCount>, kMeshKindCount> runs_;
 };
 
 }  // namespace zd

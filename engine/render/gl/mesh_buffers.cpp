@@ -36,25 +36,29 @@ MeshBuffers::Gpu& MeshBuffers::gpu(MeshKind kind) {
   g.indexCount = static_cast<GLsizei>(mesh.indices.size());
   ++uploads_;
 
-  // Locations 2-5: the model matrix columns; 6: colour; 7: dissolve cut-off.
   glGenBuffers(1, &g.instances);
   glBindBuffer(GL_ARRAY_BUFFER, g.instances);
-  for (GLuint c = 0; c < 4; ++c) {
-    glEnableVertexAttribArray(2 + c);
-    glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<void*>(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
-    glVertexAttribDivisor(2 + c, 1);
+  for (GLuint location = 2; location <= 10; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
   }
-  glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                        reinterpret_cast<void*>(offsetof(MeshInstance, colour)));
-  glVertexAttribDivisor(6, 1);
-  glEnableVertexAttribArray(7);
-  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                        reinterpret_cast<void*>(offsetof(MeshInstance, cutoff)));
-  glVertexAttribDivisor(7, 1);
+  pointInstances(0);
   glBindVertexArray(0);
   return g;
+}
+
+void MeshBuffers::pointInstances(int first) {
+  // Locations 2-5: the model matrix columns; 6: colour; 7: dissolve cut-off; 8-10: the normal
+  // matrix columns. ES 3.0 has no base instance, so a run starts at a byte offset instead.
+  const std::size_t base = static_cast<std::size_t>(first) * sizeof(MeshInstance);
+  auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+  const GLsizei stride = sizeof(MeshInstance);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, colour)));
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, cutoff)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, normal0) + c * sizeof(glm::vec3)));
 }
 
 void MeshBuffers::setInstances(MeshKind kind, const std::vector<MeshInstance>& instances) {
@@ -69,11 +73,13 @@ void MeshBuffers::setInstances(MeshKind kind, const std::vector<MeshInstance>& i
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void MeshBuffers::draw(MeshKind kind, int count) {
-  if (count <= 0) return;
+void MeshBuffers::draw(MeshKind kind, InstanceRange range) {
+  if (range.count <= 0) return;
   Gpu& g = gpu(kind);
   glBindVertexArray(g.vao);
-  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count);
+  glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+  pointInstances(range.first);
+  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
   glBindVertexArray(0);
 }
 

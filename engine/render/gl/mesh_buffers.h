@@ -23,8 +23,8 @@ class MeshBuffers {
 
   // Replaces the kind's instances for this frame.
   void setInstances(MeshKind kind, const std::vector<MeshInstance>& instances);
-  // Draws the first `count` instances given to setInstances.
-  void draw(MeshKind kind, int count);
+  // Draws a run of the instances given to setInstances.
+  void draw(MeshKind kind, InstanceRange range);
   // Static uploads so far (one per kind ever drawn).
   int uploads() const { return uploads_; }
 
@@ -35,6 +35,8 @@ class MeshBuffers {
     std::size_t instanceCapacity = 0;
   };
   Gpu& gpu(MeshKind kind);
+  // Points the instance attributes of the bound vertex array at instance `first`.
+  static void pointInstances(int first);
 
   std::array<Gpu, kMeshKindCount> meshes_{};
   int uploads_ = 0;

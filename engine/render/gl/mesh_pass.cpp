@@ -1,5 +1,6 @@
 #include "engine/render/gl/mesh_pass.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/entity.h"
@@ -10,7 +11,7 @@ namespace zd {
 
 namespace {
 
-const char* const kInstanceInputs = R"(#version 300 es
+const char* const kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -19,24 +20,27 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColour;
 layout(location = 7) in float aCutoff;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
 )";
 
 const char* const kLitVertexBody = R"(
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+uniform mat4 uShadowMatrix;  // world to shadow map texture coordinates and depth
 out vec3 vNormal;
 out vec3 vLocal;
 out vec4 vColour;
-out vec4 vShadow;
+out vec3 vShadow;
 out float vCutoff;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vLocal = aPosition;
   vColour = aColour;
   vCutoff = aCutoff;
-  vShadow = uLightViewProjection * world;
+  vShadow = (uShadowMatrix * world).xyz;  // orthographic: w is 1
   gl_Position = uViewProjection * world;
 }
 )";
@@ -63,28 +67,26 @@ precision highp sampler2DShadow;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-uniform float uShadows;
 uniform sampler2DShadow uShadowMap;
 in vec3 vNormal;
 in vec3 vLocal;
 in vec4 vColour;
-in vec4 vShadow;
+in vec3 vShadow;
 in float vCutoff;
 out vec4 oColour;
 
 void main() {
-  if (vCutoff > 0.0) {
-    float n = noise(vLocal * 5.0) * 0.999;
-    if (n < vCutoff) discard;
-    if (n < vCutoff + 0.04) { oColour = vec4(1.0, 0.55, 0.15, 1.0); return; }  // the burning edge
-  }
+#ifdef DISSOLVE
+  float n = noise(vLocal * 5.0) * 0.999;
+  if (n < vCutoff) discard;
+  if (n < vCutoff + 0.04) { oColour = vec4(1.0, 0.55, 0.15, 1.0); return; }  // the burning edge
+#endif
   vec3 normal = normalize(vNormal);
   float lambert = max(dot(normal, uToLight), 0.0);
   float lit = 1.0;
-  if (uShadows > 0.5 && lambert > 0.0) {
-    vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0) lit = texture(uShadowMap, s);
-  }
+#ifdef SHADOWS
+  if (all(greaterThan(vShadow.xy, vec2(0.0))) && all(lessThan(vShadow, vec3(1.0)))) lit = texture(uShadowMap, vShadow);
+#endif
   vec3 colour = vColour.rgb * (uAmbient + uLightColour * lambert * lit);
   oColour = vec4(colour, 1.0);
 }
@@ -106,26 +108,45 @@ const char* const kDepthFragment = R"(
 in vec3 vLocal;
 in float vCutoff;
 void main() {
-  if (vCutoff > 0.0 && noise(vLocal * 5.0) * 0.999 < vCutoff) discard;
+#ifdef DISSOLVE
+  if (noise(vLocal * 5.0) * 0.999 < vCutoff) discard;
+#endif
 }
 )";
 
-const char* const kVersion = "#version 300 es\n";
-
-std::string join(const char* a, const char* b) { return std::string(a) + b; }
-std::string fragment(const char* body) { return std::string(kVersion) + "precision highp float;\n" + kDissolve + body; }
+std::unique_ptr<ShaderProgram> program(const char* vertexBody, const char* fragmentBody, bool dissolve, bool shadows,
+                                       const char* label) {
+  const std::string version = "#version 300 es\n";
+  const std::string defines = std::string(dissolve ? "#define DISSOLVE\n" : "") + (shadows ? "#define SHADOWS\n" : "");
+  const std::string vertex = version + kInstanceInputs + vertexBody;
+  const std::string fragment = version + defines + "precision highp float;\n" + kDissolve + fragmentBody;
+  return std::make_unique<ShaderProgram>(vertex.c_str(), fragment.c_str(), label);
+}
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : lit_(join(kInstanceInputs, kLitVertexBody).c_str(), fragment(kLitFragment).c_str(), "lit"),
-      depth_(join(kInstanceInputs, kDepthVertexBody).c_str(), fragment(kDepthFragment).c_str(), "shadow depth") {}
+MeshPass::MeshPass() {
+  for (int dissolve = 0; dissolve < 2; ++dissolve) {
+    for (int shadows = 0; shadows < 2; ++shadows)
+      lit_[dissolve * 2 + shadows] = program(kLitVertexBody, kLitFragment, dissolve, shadows, "lit");
+    depth_[dissolve] = program(kDepthVertexBody, kDepthFragment, dissolve, false, "shadow depth");
+  }
+}
+
+void MeshPass::drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const) {
+  for (int k = 0; k < kMeshKindCount; ++k) {
+    const InstanceRange range = (view.meshes[k].*run)();
+    if (range.count == 0) continue;
+    buffers_.draw(static_cast<MeshKind>(k), range);
+    ++drawCalls_;
+  }
+}
 
 void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection,
                     glm::ivec2 screenSize) {
   drawCalls_ = 0;
   for (int k = 0; k < kMeshKindCount; ++k)
-    if (!view.instances[k].empty()) buffers_.setInstances(static_cast<MeshKind>(k), view.instances[k]);
+    if (!view.meshes[k].instances.empty()) buffers_.setInstances(static_cast<MeshKind>(k), view.meshes[k].instances);
 
   const Light* light = view.light;
   const bool shadows = light && light->shadows && light->intensity > 0.0f;
@@ -134,41 +155,41 @@ void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const gl
     const Transform& eye = view.camera->entity().transform();
     shadowMap_.fit(eye.position(), eye.forward(), lightDirection, light->shadowDistance);
     shadowMap_.begin();
-    depth_.use();
-    glUniformMatrix4fv(depth_.uniform("uLightViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(shadowMap_.lightViewProjection()));
-    glDisable(GL_CULL_FACE);
-    for (int k = 0; k < kMeshKindCount; ++k)
-      if (view.casterCount[k] > 0) {
-        buffers_.draw(static_cast<MeshKind>(k), view.casterCount[k]);
-        ++drawCalls_;
-      }
+    // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces
+    // towards the light are drawn; the depth offset keeps them from shadowing themselves.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    for (int dissolve = 0; dissolve < 2; ++dissolve) {
+      ShaderProgram& p = *depth_[dissolve];
+      p.use();
+      glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightViewProjection()));
+      drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters);
+    }
     shadowMap_.end(screenSize);
   }
 
-  lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * viewMatrix));
-  glUniformMatrix4fv(lit_.uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(shadowMap_.lightViewProjection()));
+  const glm::mat4 shadowMatrix = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                 glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * shadowMap_.lightViewProjection();
   const glm::vec3 lightColour = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);
   const glm::vec3 ambient = light ? glm::vec3(light->ambient) : glm::vec3(0.4f);
-  glUniform3fv(lit_.uniform("uToLight"), 1, glm::value_ptr(-lightDirection));
-  glUniform3fv(lit_.uniform("uLightColour"), 1, glm::value_ptr(lightColour));
-  glUniform3fv(lit_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform1f(lit_.uniform("uShadows"), shadows ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-  glUniform1i(lit_.uniform("uShadowMap"), 0);
   // The view mirrors z (see worldToView), which turns outward faces clockwise on screen.
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  for (int k = 0; k < kMeshKindCount; ++k)
-    if (!view.instances[k].empty()) {
-      buffers_.draw(static_cast<MeshKind>(k), static_cast<int>(view.instances[k].size()));
-      ++drawCalls_;
-    }
+  for (int dissolve = 0; dissolve < 2; ++dissolve) {
+    ShaderProgram& p = lit(dissolve, shadows);
+    p.use();
+    glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * viewMatrix));
+    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform3fv(p.uniform("uToLight"), 1, glm::value_ptr(-lightDirection));
+    glUniform3fv(p.uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+    glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform1i(p.uniform("uShadowMap"), 0);
+    drawRuns(view, dissolve ? &MeshBatch::dissolving : &MeshBatch::solid);
+  }
   glDisable(GL_CULL_FACE);
 }
 

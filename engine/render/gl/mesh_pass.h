@@ -1,7 +1,12 @@
 #pragma once
-// MeshPass: draws a SceneView's meshes, one instanced call per mesh kind: the shadow depth pass
-// (when the light casts shadows) and the lit pass with the sun, the ambient light, the shadow
-// map and the dissolve cut-off.
+// MeshPass: draws a SceneView's meshes, one instanced call per mesh kind and run: the shadow
+// depth pass (when the light casts shadows) and the lit pass with the sun, the ambient light,
+// the shadow map and the dissolve cut-off. Each combination of dissolve and shadows has its own
+// compiled program, so a solid mesh never pays for the dissolve noise (software GL runs every
+// branch of a shader).
+
+#include <array>
+#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -21,10 +26,13 @@ class MeshPass {
   const MeshBuffers& buffers() const { return buffers_; }
 
  private:
+  void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const);
+  ShaderProgram& lit(bool dissolve, bool shadows) { return *lit_[(dissolve ? 2 : 0) + (shadows ? 1 : 0)]; }
+
   MeshBuffers buffers_;
   ShadowMap shadowMap_;
-  ShaderProgram lit_;
-  ShaderProgram depth_;
+  std::array<std::unique_ptr<ShaderProgram>, 4> lit_;    // by dissolve, shadows
+  std::array<std::unique_ptr<ShaderProgram>, 2> depth_;  // by dissolve
   int drawCalls_ = 0;
 };
 

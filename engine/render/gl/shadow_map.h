@@ -9,7 +9,7 @@ namespace zd {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 2048;  // texels per side
+  static constexpr int kSize = 1024;  // texels per side
 
   ShadowMap();
   ~ShadowMap();

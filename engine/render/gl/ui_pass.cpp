@@ -25,17 +25,14 @@ const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in float aMode;
-layout(location = 4) in vec2 aHalfSize;
+layout(location = 3) in vec2 aHalfSize;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec2 vHalfSize;
 out vec4 vColour;
-flat out int vMode;
 void main() {
   vUv = aUv;
   vColour = aColour;
-  vMode = int(aMode + 0.5);
   vHalfSize = aHalfSize;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
@@ -44,26 +41,29 @@ void main() {
 // Modes: 0 solid, 1 glyph (atlas coverage), 2 circle (an ellipse in a stretched rectangle),
 // 3 rounded rectangle (corner radius in pixels, whatever the aspect), 4 diamond; shapes are masks
 // over uv 0..1 with a one-pixel soft edge.
-const char* const kFragment = R"(#version 300 es
+const char* const kFragment = R"(
 precision mediump float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColour;
 in vec2 vHalfSize;
-flat in int vMode;
 out vec4 oColour;
 float edge(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
 void main() {
-  float a = 1.0;
   vec2 p = vUv * 2.0 - 1.0;
-  if (vMode == 1) a = texture(uAtlas, vUv).r;
-  else if (vMode == 2) a = edge(length(p) - 1.0);
-  else if (vMode == 3) {
-    float r = min(min(vHalfSize.x, vHalfSize.y) * 0.35, 18.0);
-    vec2 q = abs(p * vHalfSize) - (vHalfSize - r);
-    a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
-  }
-  else if (vMode == 4) a = edge(abs(p.x) + abs(p.y) - 1.0);
+#if MODE == 0
+  float a = 1.0;
+#elif MODE == 1
+  float a = texture(uAtlas, vUv).r;
+#elif MODE == 2
+  float a = edge(length(p) - 1.0);
+#elif MODE == 3
+  float r = min(min(vHalfSize.x, vHalfSize.y) * 0.35, 18.0);
+  vec2 q = abs(p * vHalfSize) - (vHalfSize - r);
+  float a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
+#else
+  float a = edge(abs(p.x) + abs(p.y) - 1.0);
+#endif
   oColour = vec4(vColour.rgb, vColour.a * a);
 }
 )";
@@ -75,7 +75,11 @@ UiRect inset(const UiRect& r, float fraction) {
 
 }  // namespace
 
-UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites), shader_(kVertex, kFragment, "ui") {
+UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites) {
+  for (int mode = 0; mode < static_cast<int>(Mode::Count); ++mode) {
+    const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kFragment;
+    programs_[mode] = std::make_unique<ShaderProgram>(kVertex, fragment.c_str(), "ui");
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -87,9 +91,7 @@ UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites), shader_(kVert
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, colour)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, mode)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, halfSize)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, halfSize)));
   glBindVertexArray(0);
 }
 
@@ -102,14 +104,17 @@ void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& c
                      glm::vec2 uvBottomLeft, glm::vec2 uvTopRight) {
   if (colour.a <= 0.0f) return;
   const glm::vec2 lo = local.min, hi = local.max();
-  const float m = static_cast<float>(mode);
   const glm::vec2 half = 0.5f * local.size * glm::vec2(glm::length(glm::vec2(e.frame.toScreen[0])),
                                                        glm::length(glm::vec2(e.frame.toScreen[1])));
-  const Vertex bl{e.frame.toScreenPoint(lo), uvBottomLeft, colour, m, half};
-  const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, m, half};
-  const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, m, half};
-  const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, m, half};
+  const Vertex bl{e.frame.toScreenPoint(lo), uvBottomLeft, colour, half};
+  const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, half};
+  const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, half};
+  const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, half};
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+  if (runs_.empty() || runs_.back().mode != mode)
+    runs_.push_back({mode, 6});
+  else
+    runs_.back().vertices += 6;
 }
 
 void UiPass::drawImage(const UiElement& e) {
@@ -159,6 +164,7 @@ void UiPass::drawElement(const UiElement& e) {
 int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
   atlas_.beginFrame();
   vertices_.clear();
+  runs_.clear();
   const std::vector<UiElement> elements = scene.system<UiSystem>().elements();
   for (const UiElement& e : elements) drawElement(e);
   if (vertices_.empty()) return static_cast<int>(elements.size());
@@ -169,18 +175,23 @@ int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
-  shader_.use();
   const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y));
-  glUniformMatrix4fv(shader_.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
-  glUniform1i(shader_.uniform("uAtlas"), 0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  GLint first = 0;
+  for (const Run& run : runs_) {
+    ShaderProgram& p = *programs_[static_cast<int>(run.mode)];
+    p.use();
+    glUniformMatrix4fv(p.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(p.uniform("uAtlas"), 0);
+    glDrawArrays(GL_TRIANGLES, first, run.vertices);
+    first += run.vertices;
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   return static_cast<int>(elements.size());

@@ -1,8 +1,12 @@
 #pragma once
 // UiPass: the scene's UI drawn over the 3D picture from UiSystem::elements(), in draw order, as
-// one batch of quads: images (sprites from the SpriteRegistry or plain colour), slider fills and
-// handles, toggle checks, joystick handles and texts from the glyph atlas.
+// one stream of quads: images (sprites from the SpriteRegistry or plain colour), slider fills and
+// handles, toggle checks, joystick handles and texts from the glyph atlas. Each quad mode has its
+// own small program (software GL runs every branch of a shader); consecutive quads of one mode
+// go in one call.
 
+#include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,12 +36,15 @@ class UiPass {
   int draw(Scene& scene, glm::ivec2 screenSize);
 
  private:
-  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond };
+  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Count };
+  struct Run {
+    Mode mode;
+    int vertices;
+  };
   struct Vertex {
     glm::vec2 position;  // screen pixels, bottom-left origin
     glm::vec2 uv;
     glm::vec4 colour;
-    float mode;
     glm::vec2 halfSize;  // of the quad in screen pixels, for shape edges
   };
 
@@ -51,10 +58,11 @@ class UiPass {
 
   const SpriteRegistry& sprites_;
   GlyphAtlas atlas_;
-  ShaderProgram shader_;
+  std::array<std::unique_ptr<ShaderProgram>, static_cast<int>(Mode::Count)> programs_;
   GLuint vao_ = 0, buffer_ = 0;
   std::size_t capacity_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
   std::set<std::string, std::less<>> reportedSprites_;
 };
 

@@ -70,14 +70,25 @@ TEST_F(RendererTest, TheViewGathersWhatIsActiveWithCastersFirstAndDissolvedOnesL
   EXPECT_EQ(view.camera, &camera);
   EXPECT_EQ(view.light, &sun);
   EXPECT_EQ(view.renderers, 4);
-  const auto& boxes = view.instances[static_cast<int>(MeshKind::Box)];
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(view.casterCount[static_cast<int>(MeshKind::Box)], 2);
-  EXPECT_EQ(boxes[0].colour, glm::vec4(1, 0, 0, 1));
-  EXPECT_EQ(boxes[1].cutoff, 0.5f);
-  EXPECT_EQ(boxes[2].colour, glm::vec4(0, 0, 1, 1));
-  EXPECT_TRUE(view.instances[static_cast<int>(MeshKind::Sphere)].empty());
-  EXPECT_EQ(view.casterCount[static_cast<int>(MeshKind::Plane)], 0);
+  // Boxes: the dissolving caster, then the solid caster, then the solid non-caster.
+  const MeshBatch& boxes = view.meshes[static_cast<int>(MeshKind::Box)];
+  ASSERT_EQ(boxes.instances.size(), 3u);
+  EXPECT_EQ(boxes.instances[0].cutoff, 0.5f);
+  EXPECT_EQ(boxes.instances[1].colour, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(boxes.instances[2].colour, glm::vec4(0, 0, 1, 1));
+  struct Run {
+    InstanceRange range;
+    int first, count;
+  };
+  for (const Run& r : {Run{boxes.dissolving(), 0, 1}, Run{boxes.dissolvingCasters(), 0, 1},
+                       Run{boxes.solidCasters(), 1, 1}, Run{boxes.solid(), 1, 2}}) {
+    EXPECT_EQ(r.range.first, r.first);
+    EXPECT_EQ(r.range.count, r.count);
+  }
+  EXPECT_TRUE(view.meshes[static_cast<int>(MeshKind::Sphere)].instances.empty());
+  const MeshBatch& ground = view.meshes[static_cast<int>(MeshKind::Plane)];
+  EXPECT_EQ(ground.solidCasters().count, 0);
+  EXPECT_EQ(ground.solid().count, 1);
   EXPECT_EQ(log.count("unknown mesh \"torus\""), 1u);
   view.gather(s);  // reported once, not every frame
   EXPECT_EQ(log.count("unknown mesh \"torus\""), 1u);
@@ -92,7 +103,7 @@ TEST_F(RendererTest, InstancesCarryTheWorldTransform) {
   child.addComponent<MeshRenderer>();
   SceneView view;
   view.gather(s);
-  const glm::mat4& m = view.instances[static_cast<int>(MeshKind::Box)].at(0).model;
+  const glm::mat4& m = view.meshes[static_cast<int>(MeshKind::Box)].instances.at(0).model;
   EXPECT_EQ(glm::vec3(m[3]), glm::vec3(10, 2, 0));
 }
 

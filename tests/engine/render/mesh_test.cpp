@@ -79,13 +79,14 @@ TEST(MeshCounts, FollowTheTessellation) {
   EXPECT_EQ(proceduralMesh(MeshKind::Box).indices.size(), 36u);
   EXPECT_EQ(proceduralMesh(MeshKind::Plane).vertices.size(), 4u);
   EXPECT_EQ(proceduralMesh(MeshKind::Plane).indices.size(), 6u);
-  // Lathed shapes: 21 vertices per ring (the seam repeats), 20 quads between rings.
-  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).vertices.size(), 13u * 21u);
-  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).indices.size(), 12u * 20u * 6u);
-  EXPECT_EQ(proceduralMesh(MeshKind::Capsule).vertices.size(), 14u * 21u);
-  // Cylinder: side of 2 rings and two discs of a centre plus 21 rim vertices.
-  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).vertices.size(), 2u * 21u + 2u * 22u);
-  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).indices.size(), 20u * 6u + 2u * 20u * 3u);
+  // Lathed shapes: 13 vertices per ring (the seam repeats), 12 quads between rings; a sphere has
+  // 9 rings pole to pole, a capsule two hemispheres of 5.
+  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).vertices.size(), 9u * 13u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Sphere).indices.size(), 8u * 12u * 6u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Capsule).vertices.size(), 10u * 13u);
+  // Cylinder: side of 2 rings and two discs of a centre plus 13 rim vertices.
+  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).vertices.size(), 2u * 13u + 2u * 14u);
+  EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).indices.size(), 12u * 6u + 2u * 12u * 3u);
 }
 
 TEST(MeshCounts, AreBuiltOnceAndShared) {

@@ -1,0 +1,75 @@
+// Render frame cost: the battle-like scene of bench_scene.h at 1280x720 in a real window (run it
+// under a virtual X server: xvfb-run -a -s "-screen 0 1280x720x24"). Each frame runs the frame
+// loop, draws and swaps without vsync. Prints frame time figures; the last line is
+// "ms_per_frame <mean>". LP_NUM_THREADS limits Mesa's software rasteriser threads;
+// ZD_BENCH_SCREENSHOT=FILE writes the last frame as a PNG.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/render_frame/bench_scene.h"
+#include "engine/core/runtime.h"
+#include "engine/engine_types.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 30;
+constexpr int kFrames = 300;
+constexpr float kDelta = 1.0f / 60.0f;
+
+}  // namespace
+
+int main() {
+  std::string error;
+  auto window = zd::GlWindow::open({.title = "render bench", .width = 1280, .height = 720, .vsync = false}, error);
+  if (!window) {
+    std::fprintf(stderr, "render_frame: %s (run under xvfb-run -a -s \"-screen 0 1280x720x24\")\n", error.c_str());
+    return 1;
+  }
+  zd::registerEngineTypes();
+  zd::bench::registerBenchTypes();
+  zd::SpriteRegistry sprites;
+  if (!sprites.load(std::string(ZD_BENCH_CONTENT_DIR) + "/sprites.json", error)) {
+    std::fprintf(stderr, "render_frame: %s\n", error.c_str());
+    return 1;
+  }
+  const glm::ivec2 size = window->drawableSize();
+  zd::Canvas::setScreenSize(glm::vec2(size));
+  zd::Runtime runtime;
+  auto scene = std::make_unique<zd::Scene>("bench", &runtime.scenes());
+  zd::bench::buildBattleScene(*scene);
+  zd::Scene& running = runtime.scenes().adopt(std::move(scene));
+  zd::Renderer renderer(sprites);
+
+  std::vector<double> ms;
+  for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
+    const auto start = std::chrono::steady_clock::now();
+    runtime.frame(kDelta);
+    renderer.draw(&running, size);
+    window->swap();
+    const auto end = std::chrono::steady_clock::now();
+    if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  const zd::RenderStats& stats = renderer.stats();
+  double total = 0.0;
+  for (double m : ms) total += m;
+  std::sort(ms.begin(), ms.end());
+  std::printf("%dx%d, %d mesh renderers in %d draw calls, %d particles, %d UI elements\n", size.x, size.y,
+              stats.renderers, stats.drawCalls, stats.particles, stats.uiElements);
+  std::printf("frames %d  median %.2f ms  p95 %.2f ms  min %.2f ms  max %.2f ms\n", kFrames, ms[ms.size() / 2],
+              ms[ms.size() * 95 / 100], ms.front(), ms.back());
+  if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {  // a picture of what was measured
+    renderer.draw(&running, size);
+    if (!zd::writePng(shot, renderer.readPixels(size), error)) std::fprintf(stderr, "render_frame: %s\n", error.c_str());
+  }
+  std::printf("ms_per_frame %.2f\n", total / static_cast<double>(kFrames));
+  return 0;
+}
