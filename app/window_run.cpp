@@ -36,7 +36,7 @@ class EventPump {
       if (!handle(e)) return false;
     return true;
   }
-  // The run is over (quit or bounds reached): components hear the pause first.
+  // The run is over (quit or bounds reached).
   void finish() { setPaused(true); }
 
  private:
@@ -161,7 +161,9 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
     window->swap();
   }
-  // The picture of the state the last frame left, drawn again so it can be read back.
+  // Quitting: every component hears the pause before anything else happens. Then the picture
+  // of the state the last frame left, drawn again so it can be read back.
+  events.finish();
   int code = 0;
   if (!cl.screenshot.empty()) {
     const glm::ivec2 size = window->drawableSize();
@@ -171,7 +173,6 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
       code = 1;
     }
   }
-  events.finish();
   return code;
 }
 
