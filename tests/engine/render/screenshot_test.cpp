@@ -110,6 +110,18 @@ TEST_F(ScreenshotTest, LitBoxIsRedWithItsTopBrighterAndItsShadowOnTheGround) {
   EXPECT_NEAR(meanLuminance(shadowPixel, 4), meanLuminance(openPixel, 4), 12.0f);
 }
 
+TEST_F(ScreenshotTest, MoreRenderersOfTheSameMeshesNeedNoMoreDrawCallsOrUploads) {
+  const RenderStats before = renderer->stats();
+  for (int i = 0; i < 50; ++i) {
+    auto& r = scene().createEntity("Crate").addComponent<MeshRenderer>();
+    r.entity().transform().localPosition = {static_cast<float>(i % 10) - 5.0f, 0.5f, 6.0f + static_cast<float>(i / 10)};
+  }
+  draw();
+  EXPECT_EQ(renderer->stats().renderers, before.renderers + 50);
+  EXPECT_EQ(renderer->stats().drawCalls, before.drawCalls);
+  EXPECT_EQ(renderer->stats().meshUploads, before.meshUploads);
+}
+
 TEST_F(ScreenshotTest, DissolveCutOffShowsTheBoxWholePartlyOrNotAtAll) {
   const glm::ivec2 face = pixelOf({3, 1, -1});
   const float half = share(face, 20, bluish);
