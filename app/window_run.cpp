@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/account_service.h"
 #include "engine/render/gl/gl_window.h"
@@ -116,6 +117,7 @@ class EventPump {
       Input::releaseAll();
       if (Scene* scene = runtime_.scenes().activeScene()) scene->system<UiSystem>().releaseAll();
     }
+    AudioDevice::setPaused(paused);
     runtime_.pause(paused);
   }
 
@@ -123,6 +125,14 @@ class EventPump {
   GlWindow& window_;
   std::map<SDL_FingerID, int> fingers_;
   bool paused_ = false;
+};
+
+// The sound device for as long as the window is open; without one the game runs silent.
+struct AudioSession {
+  AudioSession() { AudioDevice::open(); }
+  ~AudioSession() { AudioDevice::close(); }
+  AudioSession(const AudioSession&) = delete;
+  AudioSession& operator=(const AudioSession&) = delete;
 };
 
 }  // namespace
@@ -139,6 +149,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     err << "zone-defence: " << error << "; run with --headless to play without a window\n";
     return 1;
   }
+  const AudioSession audio;  // closed before the window shuts SDL down
   Renderer renderer(sprites);
   Runtime runtime(sceneLoaderFor(*setup.content));
   Canvas::setScreenSize(glm::vec2(window->drawableSize()));
