@@ -6,7 +6,7 @@ namespace zd {
 
 const char* const kUsage =
     "usage: zone-defence [--headless] [--content DIR] [--scene NAME] [--seconds S | --frames N]\n"
-    "                    [--seed N] [--data-dir DIR] [--screenshot FILE] [--autoplay]\n";
+    "                    [--seed N] [--data-dir DIR] [--screenshot FILE]\n";
 
 namespace {
 template <typename T>
@@ -32,8 +32,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     std::string v;
     if (a == "--headless") {
       cl.headless = true;
-    } else if (a == "--autoplay") {
-      cl.autoplay = true;
     } else if (a == "--content") {
       if (!next(cl.contentDir)) return std::nullopt;
     } else if (a == "--scene") {
@@ -70,6 +68,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (cl.headless && !cl.screenshot.empty()) {
+    error = "--screenshot needs the window: run without --headless (under xvfb-run where there is no display)";
+    return std::nullopt;
   }
   if (cl.seconds && cl.frames) {
     error = "--seconds and --frames cannot be combined";

@@ -9,7 +9,6 @@ namespace zd {
 
 struct CommandLine {
   bool headless = false;
-  bool autoplay = false;
   std::string contentDir;  // empty: the setting "contentDir" or the built-in default
   std::string scene;       // empty: the setting "firstScene"
   std::optional<double> seconds;

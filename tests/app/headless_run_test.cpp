@@ -64,6 +64,7 @@ TEST_F(HeadlessRunTest, BadInputExitsNonZeroWithAClearMessage) {
        {"broken.json", "/Stage/Wheel", "Spinner.degreesPerSecond", "expected a number"}},
       {"--headless --frames many", {"--frames takes a whole number"}},
       {"--headless --bogus", {"unknown option \"--bogus\""}},
+      {"--headless --screenshot shot.png", {"--screenshot needs the window"}},
   };
   for (const auto& c : cases) {
     const RunResult r = runGame(c.args + dataArg());
