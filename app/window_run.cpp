@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/account_service.h"
+#include "engine/render/gl/dev_overlay.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_registry.h"
@@ -28,7 +29,8 @@ const std::map<SDL_Scancode, Key> kKeys{
 // Turns SDL events into the game's input and pause calls for one window.
 class EventPump {
  public:
-  EventPump(Runtime& runtime, GlWindow& window) : runtime_(runtime), window_(window) {}
+  EventPump(Runtime& runtime, GlWindow& window, DevOverlay& overlay)
+      : runtime_(runtime), window_(window), overlay_(overlay) {}
 
   // Handles every waiting event; false once the player has quit.
   bool poll() {
@@ -42,6 +44,7 @@ class EventPump {
 
  private:
   bool handle(const SDL_Event& e) {
+    if (overlay_.handleEvent(e)) return true;
     switch (e.type) {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN:
@@ -123,6 +126,7 @@ class EventPump {
 
   Runtime& runtime_;
   GlWindow& window_;
+  DevOverlay& overlay_;
   std::map<SDL_FingerID, int> fingers_;
   bool paused_ = false;
 };
@@ -155,7 +159,8 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   Canvas::setScreenSize(glm::vec2(window->drawableSize()));
   Platform::setInteractive(true);  // a player is there to answer the sign-in dialog
   runtime.scenes().loadNow(setup.firstScene);
-  EventPump events(runtime, *window);
+  DevOverlay overlay(*window);
+  EventPump events(runtime, *window, overlay);
 
   double elapsed = 0.0;  // real seconds run
   Uint64 last = SDL_GetPerformanceCounter();
@@ -170,6 +175,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     Canvas::setScreenSize(glm::vec2(window->drawableSize()));
     runtime.frame(static_cast<float>(delta));
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
+    overlay.draw(runtime, static_cast<float>(delta));
     window->swap();
   }
   // Quitting: every component hears the pause before anything else happens. Then the picture

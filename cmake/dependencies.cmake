@@ -7,6 +7,7 @@ find_package(Bullet REQUIRED) # module mode: the package's CONFIG file is broken
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui) # the one archive holds the SDL2 and OpenGL3 backends
 find_package(Threads REQUIRED)
 
 # Recast/Detour ship neither pkg-config nor CMake files.
