@@ -25,20 +25,26 @@ layout(location = 9) in vec3 aNormal1;
 layout(location = 10) in vec3 aNormal2;
 )";
 
+// The sun's light is worked out per vertex: the meshes are low-poly and flat-shaded in spirit,
+// and software GL pays per pixel for every instruction of the fragment shader.
 const char* const kLitVertexBody = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;  // world to shadow map texture coordinates and depth
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+out vec3 vAmbient;  // the colour under the ambient light
+out vec3 vDirect;   // what the sun adds where it is not shadowed
 out vec3 vLocal;
-out vec4 vColour;
 out vec3 vShadow;
 out float vCutoff;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vec3 normal = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+  vAmbient = aColour.rgb * uAmbient;
+  vDirect = aColour.rgb * uLightColour * max(dot(normal, uToLight), 0.0);
   vLocal = aPosition;
-  vColour = aColour;
   vCutoff = aCutoff;
   vShadow = (uShadowMatrix * world).xyz;  // orthographic: w is 1
   gl_Position = uViewProjection * world;
@@ -64,13 +70,10 @@ float noise(vec3 x) {
 
 const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 uniform sampler2DShadow uShadowMap;
-in vec3 vNormal;
+in vec3 vAmbient;
+in vec3 vDirect;
 in vec3 vLocal;
-in vec4 vColour;
 in vec3 vShadow;
 in float vCutoff;
 out vec4 oColour;
@@ -81,14 +84,11 @@ void main() {
   if (n < vCutoff) discard;
   if (n < vCutoff + 0.04) { oColour = vec4(1.0, 0.55, 0.15, 1.0); return; }  // the burning edge
 #endif
-  vec3 normal = normalize(vNormal);
-  float lambert = max(dot(normal, uToLight), 0.0);
   float lit = 1.0;
 #ifdef SHADOWS
   if (all(greaterThan(vShadow.xy, vec2(0.0))) && all(lessThan(vShadow, vec3(1.0)))) lit = texture(uShadowMap, vShadow);
 #endif
-  vec3 colour = vColour.rgb * (uAmbient + uLightColour * lambert * lit);
-  oColour = vec4(colour, 1.0);
+  oColour = vec4(vAmbient + vDirect * lit, 1.0);
 }
 )";
 

@@ -25,8 +25,9 @@ void main() {
 }
 )";
 
+// Full precision: Mesa's software rasteriser runs mediump slower.
 const char* const kFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vCorner;
 in vec4 vColour;
 out vec4 oColour;

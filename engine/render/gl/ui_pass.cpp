@@ -40,9 +40,10 @@ void main() {
 
 // Modes: 0 solid, 1 glyph (atlas coverage), 2 circle (an ellipse in a stretched rectangle),
 // 3 rounded rectangle (corner radius in pixels, whatever the aspect), 4 diamond; shapes are masks
-// over uv 0..1 with a one-pixel soft edge.
+// over uv 0..1 with a one-pixel soft edge. Full precision: Mesa's software rasteriser runs
+// mediump slower, converting to and from half floats (measured: the UI took twice as long).
 const char* const kFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColour;
