@@ -9,7 +9,9 @@ namespace zd {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;  // texels per side
+  // Texels per side. Software GL pays per texel for drawing and reading the map: 512 saved a
+  // fifth of the frame against 1024, and the shadows keep their shapes, with softer edges.
+  static constexpr int kSize = 512;
 
   ShadowMap();
   ~ShadowMap();
