@@ -261,7 +261,7 @@ Entity& ContentLoader::templateRoot(const std::string& name) {
   std::error_code ec;
   if (!isPlainName(name) || !fs::is_regular_file(file, ec)) throw ContentError("unknown template \"" + name + "\"");
   if (loadingTemplates_.count(name)) throw ContentError(file.string() + ": template includes itself");
-  loadingTemplates_[name] = true;
+  loadingTemplates_.insert(name);
   json doc = readJsonFile(file);
   if (doc.is_object() && !doc.contains("name")) doc["name"] = name;
   SceneBuilder builder(*this, *library_, file.string());

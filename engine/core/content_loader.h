@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,11 +47,10 @@ class ContentLoader {
   Entity& templateRoot(const std::string& name);
 
  private:
-  friend class SceneBuilder;
   std::filesystem::path dir_;
   std::unique_ptr<Scene> library_;  // holds the templates; never runs
   std::map<std::string, Entity*, std::less<>> templates_;
-  std::map<std::string, bool, std::less<>> loadingTemplates_;  // guards template cycles
+  std::set<std::string, std::less<>> loadingTemplates_;  // guards template cycles
 };
 
 // A SceneManager loader that builds through `content`, which must outlive it.

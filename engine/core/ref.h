@@ -3,7 +3,6 @@
 // destroyed. Every component field that points at a scene object is a Ref.
 
 #include <memory>
-#include <type_traits>
 
 #include "engine/core/object.h"
 
@@ -28,7 +27,6 @@ class RefBase {
   virtual bool assignFromEntity(Entity* entity) = 0;
   // Points the reference at `object` when it has the referenced type; false otherwise.
   virtual bool assignObject(Object* object) = 0;
-  virtual bool refersToEntity() const = 0;
 
  protected:
   std::shared_ptr<Object::Cell> cell_;
@@ -83,7 +81,6 @@ class Ref final : public RefBase {
     }
     return false;
   }
-  bool refersToEntity() const override { return std::is_same_v<T, Entity>; }
 };
 
 // Entity references are resolved where Entity is complete (entity.cpp).

@@ -12,7 +12,6 @@ Runtime::Runtime(SceneManager::Loader loader) : scenes_(std::move(loader)) {
   Time::delta_ = Time::unscaledDelta_ = 0.0f;
   Time::scale_ = 1.0f;
   Time::time_ = 0.0;
-  Time::frames_ = 0;
   Time::inFixedStep_ = false;
 }
 
@@ -22,7 +21,6 @@ void Runtime::frame(float unscaledDelta) {
   Time::unscaledDelta_ = unscaled;
   Time::delta_ = scaled;
   Time::time_ += scaled;
-  ++Time::frames_;
   ++frames_;
   simulated_ += scaled;
 

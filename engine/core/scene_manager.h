@@ -37,7 +37,6 @@ class SceneManager {
 
   // Called by the Runtime at the end of a frame.
   void applyPendingLoad();
-  bool hasPendingLoad() const { return !pending_.empty(); }
 
  private:
   Loader loader_;

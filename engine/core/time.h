@@ -15,7 +15,6 @@ class Time {
   static float scale() { return scale_; }
   static void setScale(float scale) { scale_ = scale < 0.0f ? 0.0f : scale; }
   static double time() { return time_; }  // scaled seconds since the loop started
-  static long long frameCount() { return frames_; }
 
  private:
   friend class Runtime;
@@ -23,7 +22,6 @@ class Time {
   static inline float unscaledDelta_ = 0.0f;
   static inline float scale_ = 1.0f;
   static inline double time_ = 0.0;
-  static inline long long frames_ = 0;
   static inline bool inFixedStep_ = false;
 };
 
