@@ -1,12 +1,26 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace zd {
 
 const char* const kUsage =
     "usage: zone-defence [--headless] [--content DIR] [--scene NAME] [--seconds S | --frames N]\n"
-    "                    [--seed N] [--data-dir DIR] [--screenshot FILE]\n";
+    "                    [--seed N] [--data-dir DIR] [--screenshot FILE] [--help]\n"
+    "\n"
+    "  --headless         run without a window or sound, at 60 frames a simulated second\n"
+    "  --content DIR      the content folder (scenes/, templates/, settings.json)\n"
+    "  --scene NAME       the first scene instead of the setting \"firstScene\"\n"
+    "  --seconds S        stop after S seconds (0 to 1000000; default 10 when headless)\n"
+    "  --frames N         stop after N frames (0 to 60000000)\n"
+    "  --seed N           seed the random numbers (0 to 4294967295)\n"
+    "  --data-dir DIR     keep the save files in and beside DIR instead of the default\n"
+    "  --screenshot FILE  write a PNG of the last frame at the end of a windowed run\n"
+    "  --help             print this text and exit\n"
+    "\n"
+    "The environment variable ZD_SETTINGS names a settings file to use instead of\n"
+    "DIR/settings.json.\n";
 
 namespace {
 template <typename T>
@@ -30,7 +44,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--content") {
       if (!next(cl.contentDir)) return std::nullopt;
@@ -43,16 +59,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--seconds") {
       double s = 0;
       if (!next(v)) return std::nullopt;
-      if (!parseNumber(v, s) || s < 0) {
-        error = "--seconds takes a number of seconds, not \"" + v + "\"";
+      // from_chars reads "nan" and "inf" as numbers: neither is a length of time.
+      if (!parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
+        error = "--seconds takes a number of seconds from 0 to 1000000, not \"" + v + "\"";
         return std::nullopt;
       }
       cl.seconds = s;
     } else if (a == "--frames") {
       long long f = 0;
       if (!next(v)) return std::nullopt;
-      if (!parseNumber(v, f) || f < 0) {
-        error = "--frames takes a whole number, not \"" + v + "\"";
+      if (!parseNumber(v, f) || f < 0 || f > kMaxFrames) {
+        error = "--frames takes a whole number from 0 to 60000000, not \"" + v + "\"";
         return std::nullopt;
       }
       cl.frames = f;

@@ -7,7 +7,12 @@
 
 namespace zd {
 
+// The longest run the options allow: about eleven and a half days, at 60 frames a second.
+constexpr double kMaxSeconds = 1e6;
+constexpr long long kMaxFrames = 60'000'000;
+
 struct CommandLine {
+  bool help = false;  // print the usage text and exit
   bool headless = false;
   std::string contentDir;  // empty: the setting "contentDir" or the built-in default
   std::string scene;       // empty: the setting "firstScene"

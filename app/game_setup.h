@@ -15,7 +15,8 @@ struct GameSetup {
   std::string firstScene;
 };
 
-// Returns nothing and sets `error` when the settings file is damaged or the scene is unknown.
+// Returns nothing and sets `error` when the content folder or the settings file is missing or
+// damaged, the data directory cannot be used or another game holds it, or the scene is unknown.
 std::optional<GameSetup> setUpGame(const CommandLine& cl, std::string& error);
 
 }  // namespace zd

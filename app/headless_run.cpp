@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/runtime.h"
+#include "engine/core/storage.h"
 
 namespace zd {
 
@@ -20,6 +21,10 @@ int runHeadless(const CommandLine& cl, GameSetup& setup, std::ostream& out) {
   std::snprintf(seconds, sizeof seconds, "%.2f", runtime.simulatedSeconds());
   out << "headless: scene " << (scene ? scene->name() : std::string("-")) << ", " << runtime.framesRun()
       << " frames, " << seconds << " simulated seconds, " << (scene ? scene->entityCount() : 0) << " entities\n";
+  if (Storage::anyWriteFailed()) {
+    out << "headless: saves failed: progress was not kept (see the \"cannot write\" lines)\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -1,9 +1,25 @@
+#include <exception>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/window_run.h"
+
+namespace {
+
+int run(const zd::CommandLine& cl) {
+  std::string error;
+  auto setup = zd::setUpGame(cl, error);
+  if (!setup) {
+    std::cerr << "zone-defence: " << error << '\n';
+    return 1;
+  }
+  if (cl.headless) return zd::runHeadless(cl, *setup, std::cout);
+  return zd::runWindowed(cl, *setup, std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -12,16 +28,18 @@ int main(int argc, char** argv) {
     std::cerr << "zone-defence: " << error << '\n' << zd::kUsage;
     return 2;
   }
-  try {
-    auto setup = zd::setUpGame(*cl, error);
-    if (!setup) {
-      std::cerr << "zone-defence: " << error << '\n';
-      return 1;
-    }
-    if (cl->headless) return zd::runHeadless(*cl, *setup, std::cout);
-    return zd::runWindowed(*cl, *setup, std::cerr);
-  } catch (const zd::ContentError& e) {
-    std::cerr << "zone-defence: " << e.what() << '\n';
-    return 1;
+  if (cl->help) {
+    std::cout << zd::kUsage;
+    return 0;
   }
+  // Whatever goes wrong ends the run with a message and exit status 1, never with an escaped
+  // exception.
+  try {
+    return run(*cl);
+  } catch (const std::exception& e) {
+    std::cerr << "zone-defence: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "zone-defence: stopped by an unknown error\n";
+  }
+  return 1;
 }

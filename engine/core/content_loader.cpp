@@ -40,41 +40,13 @@ class SceneBuilder {
  public:
   SceneBuilder(ContentLoader& loader, Scene& scene, std::string file) : loader_(loader), scene_(scene), file_(std::move(file)) {}
 
-  Entity& build(const json& e, Entity* parent) {
-    const std::string name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "";
-    const std::string path = (parent ? parent->path() : std::string()) + "/" + name;
-    if (!e.is_object()) fail(path, "an entity must be a JSON object");
-    for (auto it = e.begin(); it != e.end(); ++it)
-      if (!kEntityKeys.count(it.key())) fail(path, "unknown entity key \"" + it.key() + "\"");
-
-    Entity* entity = nullptr;
-    if (e.contains("template")) {
-      if (!e["template"].is_string()) fail(path, "template: expected a template name");
-      Entity& root = loader_.templateRoot(e["template"].get<std::string>());
-      entity = &scene_.instantiate(root, parent);
-      if (!name.empty()) entity->name = name;
-    } else {
-      if (name.empty()) fail(path, "name: an entity needs a name");
-      entity = &scene_.createEntity(name, parent);
-    }
-    readEntityKeys(e, *entity);
-    if (e.contains("components")) {
-      if (!e["components"].is_array()) fail(entity->path(), "components: expected an array");
-      for (const json& c : e["components"]) addComponent(c, *entity);
-    }
-    if (e.contains("overrides")) applyOverrides(e["overrides"], *entity);
-    if (e.contains("children")) {
-      if (!e["children"].is_array()) fail(entity->path(), "children: expected an array");
-      for (const json& c : e["children"]) build(c, entity);
-    }
-    return *entity;
-  }
+  Entity& build(const json& e, Entity* parent) { return build(e, parent, parent ? parent->path() : std::string(), 1); }
 
   void resolveReferences() {
     for (const PendingRef& p : pending_) {
       if (!p.ref) continue;
       if (p.text.starts_with("template:")) {
-        Entity& root = loader_.templateRoot(p.text.substr(9));
+        Entity& root = templateNamed(p.text.substr(9), p.where);
         if (!p.ref->assignFromEntity(&root)) fail(p.where, "template \"" + p.text + "\" lacks the referenced component");
         continue;
       }
@@ -93,12 +65,54 @@ class SceneBuilder {
     std::string where;
   };
 
+  // `path` is the entity's path, carried down so that building stays linear in the tree's size.
+  Entity& build(const json& e, Entity* parent, const std::string& parentPath, int depth) {
+    const std::string name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "";
+    std::string path = parentPath + "/" + name;
+    if (depth > ContentLoader::kMaxDepth)
+      fail(path, "children nested deeper than " + std::to_string(ContentLoader::kMaxDepth) + " levels");
+    if (!e.is_object()) fail(path, "an entity must be a JSON object");
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (!kEntityKeys.count(it.key())) fail(path, "unknown entity key \"" + it.key() + "\"");
+
+    Entity* entity = nullptr;
+    std::string templateName;
+    if (e.contains("template")) {
+      if (!e["template"].is_string()) fail(path, "template: expected a template name");
+      templateName = e["template"].get<std::string>();
+      Entity& root = templateNamed(templateName, path);
+      entity = &scene_.instantiate(root, parent);
+      if (!name.empty()) entity->name = name;
+      path = parentPath + "/" + entity->name;
+    } else {
+      if (name.empty()) fail(path, "name: an entity needs a name");
+      entity = &scene_.createEntity(name, parent);
+    }
+    readEntityKeys(e, *entity, path);
+    if (e.contains("components")) {
+      if (!e["components"].is_array()) fail(path, "components: expected an array");
+      for (const json& c : e["components"]) addComponent(c, *entity, path);
+    }
+    if (e.contains("overrides")) applyOverrides(e["overrides"], *entity, path, templateName);
+    if (e.contains("children")) {
+      if (!e["children"].is_array()) fail(path, "children: expected an array");
+      for (const json& c : e["children"]) build(c, entity, path, depth + 1);
+    }
+    return *entity;
+  }
+
+  // A template by name; a missing one is blamed on the entity that places it.
+  Entity& templateNamed(const std::string& name, const std::string& where) {
+    if (!loader_.templateExists(name))
+      fail(where, "unknown template \"" + name + "\" (no " + loader_.templateFile(name).string() + ")");
+    return loader_.templateRoot(name);
+  }
+
   [[noreturn]] void fail(const std::string& where, const std::string& what) const {
     throw ContentError(file_ + ": " + where + (what.empty() ? "" : ": " + what));
   }
 
-  void readEntityKeys(const json& e, Entity& entity) {
-    const std::string path = entity.path();
+  void readEntityKeys(const json& e, Entity& entity, const std::string& path) {
     if (e.contains("tag")) {
       if (!e["tag"].is_string()) fail(path, "tag: expected a string");
       entity.tag = e["tag"].get<std::string>();
@@ -111,11 +125,10 @@ class SceneBuilder {
       if (!e["active"].is_boolean()) fail(path, "active: expected true or false");
       entity.setActive(e["active"].get<bool>());
     }
-    if (e.contains("transform")) readTransform(e["transform"], entity);
+    if (e.contains("transform")) readTransform(e["transform"], entity, path);
   }
 
-  void readTransform(const json& t, Entity& entity) {
-    const std::string where = entity.path();
+  void readTransform(const json& t, Entity& entity, const std::string& where) {
     if (!t.is_object()) fail(where, "transform: expected an object");
     struct TransformFields {
       glm::vec3 position, rotation, scale;
@@ -139,35 +152,44 @@ class SceneBuilder {
     return *type;
   }
 
-  void addComponent(const json& c, Entity& entity) {
-    const std::string where = entity.path();
+  void addComponent(const json& c, Entity& entity, const std::string& where) {
     if (!c.is_object()) fail(where, "a component must be a JSON object");
     for (auto it = c.begin(); it != c.end(); ++it)
       if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
         fail(where, "unknown component key \"" + it.key() + "\"");
     const TypeInfo& type = typeNamed(c.value("type", json()), where);
     Component& comp = entity.addComponent(type);
-    configure(c, comp, entity);
+    configure(c, comp, entity, where);
   }
 
-  void applyOverrides(const json& overrides, Entity& root) {
-    if (!overrides.is_array()) fail(root.path(), "overrides: expected an array");
+  // Overrides reach into the placed template's copy; a path it lacks is the template's fault
+  // as much as the scene's, so the message names both files.
+  void applyOverrides(const json& overrides, Entity& root, const std::string& where, const std::string& templateName) {
+    if (!overrides.is_array()) fail(where, "overrides: expected an array");
     for (const json& o : overrides) {
-      if (!o.is_object()) fail(root.path(), "overrides: each override must be an object");
-      const std::string rel = o.value("path", std::string());
+      if (!o.is_object()) fail(where, "overrides: each override must be an object");
+      const json path = o.value("path", json(""));
+      if (!path.is_string()) fail(where, "overrides: path: expected a child's path as a string");
+      const std::string rel = path.get<std::string>();
       Entity* target = rel.empty() ? &root : root.find(rel);
-      if (!target) fail(root.path(), "overrides: no child \"" + rel + "\"");
-      const TypeInfo& type = typeNamed(o.value("type", json()), target->path());
+      if (!target) {
+        const std::string from = templateName.empty() ? std::string("the entity")
+                                                      : "template \"" + templateName + "\" (" +
+                                                            loader_.templateFile(templateName).string() + ")";
+        fail(where, "overrides: " + from + " has no child \"" + rel + "\"");
+      }
+      const std::string targetPath = rel.empty() ? where : where + "/" + rel;
+      const TypeInfo& type = typeNamed(o.value("type", json()), targetPath);
       Component* comp = nullptr;
       for (auto& owned : target->components())
         if (&owned->type() == &type) comp = owned.get();
-      if (!comp) fail(target->path(), "overrides: no component " + type.name + " to override");
-      configure(o, *comp, *target);
+      if (!comp) fail(targetPath, "overrides: no component " + type.name + " to override");
+      configure(o, *comp, *target, targetPath);
     }
   }
 
-  void configure(const json& c, Component& comp, Entity& entity) {
-    const std::string where = entity.path() + ": " + comp.type().name;
+  void configure(const json& c, Component& comp, Entity& entity, const std::string& entityPath) {
+    const std::string where = entityPath + ": " + comp.type().name;
     if (c.contains("enabled")) {
       if (!c["enabled"].is_boolean()) fail(where + ".enabled", "expected true or false");
       comp.setEnabled(c["enabled"].get<bool>());
@@ -255,20 +277,31 @@ std::unique_ptr<Scene> ContentLoader::loadScene(const std::string& name, SceneMa
   return scene;
 }
 
+fs::path ContentLoader::templateFile(const std::string& name) const { return dir_ / "templates" / (name + ".json"); }
+
+bool ContentLoader::templateExists(const std::string& name) const {
+  std::error_code ec;
+  return templates_.count(name) || (isPlainName(name) && fs::is_regular_file(templateFile(name), ec));
+}
+
 Entity& ContentLoader::templateRoot(const std::string& name) {
   if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
-  const fs::path file = dir_ / "templates" / (name + ".json");
-  std::error_code ec;
-  if (!isPlainName(name) || !fs::is_regular_file(file, ec)) throw ContentError("unknown template \"" + name + "\"");
+  const fs::path file = templateFile(name);
+  if (!templateExists(name)) throw ContentError("unknown template \"" + name + "\" (no " + file.string() + ")");
   if (loadingTemplates_.count(name)) throw ContentError(file.string() + ": template includes itself");
   loadingTemplates_.insert(name);
+  // A template that fails to load is no longer loading, so a later use reports its own error.
+  struct Loading {
+    std::set<std::string, std::less<>>& names;
+    const std::string& name;
+    ~Loading() { names.erase(name); }
+  } loading{loadingTemplates_, name};
   json doc = readJsonFile(file);
   if (doc.is_object() && !doc.contains("name")) doc["name"] = name;
   SceneBuilder builder(*this, *library_, file.string());
   Entity& root = builder.build(doc, nullptr);
   templates_[name] = &root;
   builder.resolveReferences();
-  loadingTemplates_.erase(name);
   return root;
 }
 

@@ -14,6 +14,9 @@
 // objects for records, arrays for lists, and references as strings: "/Canvas/Shop" (from the
 // scene root), "../Icon" or "Icon" (from the entity), "." (the entity itself), "template:grenade",
 // or null.
+//
+// Limits: children nest at most kMaxDepth levels below a file's top entities (templates count
+// from their own root); deeper content is an error, never a stack overflow.
 
 #include <filesystem>
 #include <map>
@@ -45,6 +48,10 @@ class ContentLoader {
   std::unique_ptr<Scene> loadScene(const std::string& name, SceneManager* manager = nullptr);
   // A template's root entity, loaded on first use and kept; throws ContentError.
   Entity& templateRoot(const std::string& name);
+  bool templateExists(const std::string& name) const;
+  std::filesystem::path templateFile(const std::string& name) const;
+
+  static constexpr int kMaxDepth = 64;
 
  private:
   std::filesystem::path dir_;

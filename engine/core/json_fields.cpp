@@ -1,5 +1,6 @@
 #include "engine/core/json_fields.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -93,6 +94,20 @@ bool readVec(const json& j, glm::vec<N, float>& out) {
   return true;
 }
 
+// An integer within [low, high]. The parser keeps numbers above the signed 64-bit range as
+// unsigned: those are tested as unsigned, so 18446744073709551615 is out of range, not -1.
+bool integerIn(const json& j, long long low, long long high, long long& out) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    if (high < 0 || u > static_cast<std::uint64_t>(high)) return false;
+    out = static_cast<long long>(u);
+    return out >= low;
+  }
+  if (!j.is_number_integer()) return false;
+  out = j.get<long long>();
+  return out >= low && out <= high;
+}
+
 // Reads one JSON object (or, for list elements, one JSON value under the empty name).
 class JsonReader final : public FieldVisitor {
  public:
@@ -150,19 +165,18 @@ class JsonReader final : public FieldVisitor {
     out = j.get<bool>();
   }
   void read(const json& j, int& out, const std::string& where) {
-    if (!j.is_number_integer()) return fail(where, "expected an integer");
-    const auto v = j.get<long long>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-      return fail(where, "integer out of range");
+    long long v = 0;
+    if (!integerIn(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), v))
+      return fail(where, "expected an integer from -2147483648 to 2147483647");
     out = static_cast<int>(v);
   }
   void read(const json& j, std::uint8_t& out, const std::string& where) {
-    if (!j.is_number_integer() || j.get<long long>() < 0 || j.get<long long>() > 255)
-      return fail(where, "expected an integer from 0 to 255");
-    out = static_cast<std::uint8_t>(j.get<int>());
+    long long v = 0;
+    if (!integerIn(j, 0, 255, v)) return fail(where, "expected an integer from 0 to 255");
+    out = static_cast<std::uint8_t>(v);
   }
   void read(const json& j, float& out, const std::string& where) {
-    if (!j.is_number()) return fail(where, "expected a number");
+    if (!j.is_number() || !std::isfinite(j.get<float>())) return fail(where, "expected a number that fits a float");
     out = j.get<float>();
   }
   void read(const json& j, std::string& out, const std::string& where) {

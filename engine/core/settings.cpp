@@ -1,6 +1,9 @@
 #include "engine/core/settings.h"
 
-#include <fstream>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/storage.h"
 
 namespace zd {
 
@@ -17,11 +20,18 @@ const nlohmann::json* lookup(std::string_view key) {
 }  // namespace
 
 bool Settings::load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return true;  // no file: every value takes its default
-  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (!Storage::exists(path)) {
+    error = "settings file " + path + " is missing (or is not a file)";
+    return false;
+  }
+  const std::optional<std::string> text = Storage::readText(path);
+  if (!text) {
+    error = "settings file " + path + " cannot be read";
+    return false;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    error = path + ": not a JSON object";
+    error = "settings file " + path + ": not a JSON object";
     return false;
   }
   for (auto& [k, v] : parsed.items()) values()[k] = v;
@@ -37,7 +47,14 @@ std::string Settings::getString(std::string_view key, const std::string& fallbac
 
 int Settings::getInt(std::string_view key, int fallback) {
   const auto* v = lookup(key);
-  return v && v->is_number_integer() ? v->get<int>() : fallback;
+  if (!v || !v->is_number_integer()) return fallback;
+  // A number that does not fit an int is not the setting's value.
+  if (v->is_number_unsigned()) {
+    const auto u = v->get<std::uint64_t>();
+    return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : fallback;
+  }
+  const auto i = v->get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i) : fallback;
 }
 
 float Settings::getFloat(std::string_view key, float fallback) {

@@ -1,7 +1,8 @@
 #pragma once
 // Settings: values that are not scene content (the data directory, platform identifiers, the
 // font). Read from a JSON settings file (content/settings.json, or the file named by the
-// environment variable ZD_SETTINGS); a missing key gives the caller's default.
+// environment variable ZD_SETTINGS); a missing key gives the caller's default, a missing file is
+// an error.
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace zd {
 
 class Settings {
  public:
-  // Loads the file; false with `error` set when it exists but does not parse.
+  // Loads the file; false with `error` naming the file when it is missing, unreadable or not a
+  // JSON object.
   static bool load(const std::string& path, std::string& error);
   static void set(const std::string& key, nlohmann::json value);
   static std::string getString(std::string_view key, const std::string& fallback);

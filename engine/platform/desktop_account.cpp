@@ -34,7 +34,7 @@ std::string desktopOpenId() {
     Log::write("account: {0} is damaged, moved to {1}", path, Storage::moveAside(path));
   }
   const std::string id = randomHex(32);
-  if (!Storage::writeText(path, nlohmann::json{{"openId", id}}.dump())) Log::write("account: cannot write {0}", path);
+  Storage::writeText(path, nlohmann::json{{"openId", id}}.dump());  // a failure is logged and reported by Storage
   return id;
 }
 

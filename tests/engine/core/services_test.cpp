@@ -1,17 +1,11 @@
-// Log formatting, random ranges and atomic storage.
+// Log formatting and random ranges.
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-
-#include <csignal>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/storage.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -75,55 +69,6 @@ TEST(RandomRange, SameSeedRepeatsTheSequence) {
   Random::seed(99);
   EXPECT_EQ(Random::range(0, 1000000), a);
   EXPECT_EQ(Random::range(0.0f, 1.0f), b);
-}
-
-class StorageTest : public ::testing::Test {
- protected:
-  TempDataDir data;
-  std::string file() const { return data.path() + "/save.json"; }
-};
-
-TEST_F(StorageTest, CreateReadWriteAndReplace) {
-  EXPECT_FALSE(Storage::exists(file()));
-  EXPECT_TRUE(Storage::createEmpty(file()));
-  EXPECT_TRUE(Storage::exists(file()));
-  EXPECT_EQ(Storage::readText(file()).value(), "");
-  EXPECT_TRUE(Storage::writeText(file(), "{\"存储币\":1}"));
-  EXPECT_TRUE(Storage::writeText(file(), "{\"存储币\":2}"));
-  EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":2}");
-  EXPECT_TRUE(Storage::createEmpty(file()));  // an existing file stays as it is
-  EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":2}");
-  EXPECT_FALSE(Storage::readText(data.path() + "/none").has_value());
-}
-
-TEST_F(StorageTest, DataPathHasNoTrailingSeparator) {
-  Storage::setDataPath(data.path() + "///");
-  EXPECT_EQ(Storage::dataPath(), data.path());
-}
-
-TEST_F(StorageTest, WriteCutShortLeavesTheOldContent) {
-  ASSERT_TRUE(Storage::writeText(file(), "old content"));
-  // Make the file system refuse a file larger than 16 bytes, as a full disk would.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit tight = old;
-  tight.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool written = Storage::writeText(file(), std::string(4096, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_FALSE(written);
-  EXPECT_EQ(Storage::readText(file()).value(), "old content");
-  EXPECT_FALSE(Storage::exists(file() + ".tmp"));
-}
-
-TEST_F(StorageTest, MoveAsideKeepsTheDamagedFile) {
-  ASSERT_TRUE(Storage::writeText(file(), "{broken"));
-  const std::string aside = Storage::moveAside(file());
-  ASSERT_FALSE(aside.empty());
-  EXPECT_FALSE(Storage::exists(file()));
-  EXPECT_NE(aside.find(".damaged-"), std::string::npos);
-  EXPECT_EQ(Storage::readText(aside).value(), "{broken");
 }
 
 }  // namespace

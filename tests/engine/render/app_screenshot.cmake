@@ -2,7 +2,7 @@
 # its screenshot as a PNG.
 file(REMOVE ${OUT})
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${GAME} --content ${CONTENT} --frames 20 --screenshot ${OUT}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${GAME} --content ${CONTENT} --data-dir ${DATA} --frames 20 --screenshot ${OUT}
   RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "zone-defence exited with ${code}")

@@ -11,9 +11,12 @@ if(ZD_XVFB_RUN)
   add_test(NAME render_app_screenshot
     COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${ZD_XVFB_RUN} -DGAME=$<TARGET_FILE:zone-defence>
             -DCONTENT=${CMAKE_CURRENT_LIST_DIR}/content -DOUT=${CMAKE_CURRENT_BINARY_DIR}/render_app_screenshot.png
+            -DDATA=${CMAKE_CURRENT_BINARY_DIR}/render_app_screenshot_data
             -P ${CMAKE_CURRENT_LIST_DIR}/app_screenshot.cmake)
   set_tests_properties(render_screenshot_regions render_app_screenshot PROPERTIES TIMEOUT 300)
 endif()
+# Each run keeps its saves in a data directory of its own: a game locks the one it uses.
 add_test(NAME render_app_without_display
   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:zone-defence> -DCONTENT=${CMAKE_CURRENT_LIST_DIR}/content
+          -DDATA=${CMAKE_CURRENT_BINARY_DIR}/render_app_without_display_data
           -P ${CMAKE_CURRENT_LIST_DIR}/app_without_display.cmake)
