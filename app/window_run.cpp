@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/account_service.h"
 #include "engine/render/gl/dev_overlay.h"
@@ -165,7 +166,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   double elapsed = 0.0;  // real seconds run
   Uint64 last = SDL_GetPerformanceCounter();
   for (long long frame = 0;; ++frame) {
-    const bool quit = !events.poll();
+    const bool quit = !events.poll() || Application::quitRequested();
     const bool bounded = (cl.frames && frame >= *cl.frames) || (cl.seconds && elapsed >= *cl.seconds);
     if (quit || bounded) break;
     const Uint64 now = SDL_GetPerformanceCounter();

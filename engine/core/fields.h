@@ -8,6 +8,10 @@
 // (std::shared_ptr of a record: every copy of the pointer sees one record; an absent one is
 // created only by visitors that fill fields from data, and written as {}) and std::vector of
 // any of these.
+//
+// A reference the component cannot work without is listed with `field(v, "name", member,
+// kRequired)`: it is read and written like any other, and visitors that check content
+// (requiredReference) see that an empty one is a fault of the content.
 
 #include <concepts>
 #include <cstddef>
@@ -60,7 +64,13 @@ class FieldVisitor {
   virtual void list(const char* name, ListAccess& list) = 0;
   // True for visitors that set fields from data; they create absent shared records.
   virtual bool fillsFields() const { return false; }
+  // A reference listed as required; other visitors treat it as a plain value.
+  virtual void requiredReference(const char* name, RefBase& ref) { value(name, &ref); }
 };
+
+// Marks a reference field that the content must set.
+struct RequiredField {};
+inline constexpr RequiredField kRequired{};
 
 template <typename T>
 concept Record = requires(T& t, FieldVisitor& v) { t.fields(v); };
@@ -142,6 +152,12 @@ void field(FieldVisitor& v, const char* name, T& member) {
   } else {
     v.value(name, &member);
   }
+}
+
+template <typename T>
+  requires std::is_base_of_v<RefBase, T>
+void field(FieldVisitor& v, const char* name, T& member, RequiredField) {
+  v.requiredReference(name, member);
 }
 
 }  // namespace zd

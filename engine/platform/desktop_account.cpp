@@ -21,16 +21,22 @@ std::string randomHex(int digits) {
 }
 
 std::string profilePath() { return Storage::dataPath() + "/platform_account.json"; }
+
+std::string storedOpenId() {
+  const auto text = Storage::readText(profilePath());
+  const auto parsed = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (parsed.is_object() && parsed.value("openId", nlohmann::json()).is_string())
+    return parsed["openId"].get<std::string>();
+  return {};
+}
 }  // namespace
+
+bool desktopProfileExists() { return Storage::exists(profilePath()) && !storedOpenId().empty(); }
 
 std::string desktopOpenId() {
   const std::string path = profilePath();
   if (Storage::exists(path)) {
-    const auto text = Storage::readText(path);
-    const auto parsed = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    if (parsed.is_object() && parsed.value("openId", nlohmann::json()).is_string() &&
-        !parsed["openId"].get<std::string>().empty())
-      return parsed["openId"].get<std::string>();
+    if (std::string id = storedOpenId(); !id.empty()) return id;
     Log::write("account: {0} is damaged, moved to {1}", path, Storage::moveAside(path));
   }
   const std::string id = randomHex(32);
@@ -41,7 +47,8 @@ std::string desktopOpenId() {
 Async<AccessToken> DesktopAccountService::login() {
   Completer<AccessToken> answer;
   Async<AccessToken> result = answer.async();
-  if (Platform::interactive()) {
+  cancelled_ = false;
+  if (Platform::interactive() && !desktopProfileExists()) {
     pending_ = std::move(answer);  // a second login replaces the first, which then fails as abandoned
   } else {
     signIn(answer);
@@ -56,6 +63,7 @@ void DesktopAccountService::answerSignIn(bool accepted) {
   if (accepted) {
     signIn(answer);
   } else {
+    cancelled_ = true;
     answer.setError(PlatformError(kCancelCode, "用户取消了登录"));
   }
 }

@@ -1,6 +1,9 @@
 #include "engine/platform/sign_in_dialog.h"
 
+#include "engine/core/application.h"
 #include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/type_registry.h"
 #include "engine/platform/desktop_account.h"
 
@@ -8,12 +11,16 @@ namespace zd {
 
 namespace {
 DesktopAccountService* desktopAccount() { return dynamic_cast<DesktopAccountService*>(&Platform::account()); }
+
+void show(const Ref<Entity>& part, bool shown) {
+  if (part && part->activeSelf() != shown) part->setActive(shown);
+}
 }  // namespace
 
 void SignInDialog::onFrame() {
   auto* account = desktopAccount();
-  const bool waiting = account && account->signInPending();
-  if (panel && panel->activeSelf() != waiting) panel->setActive(waiting);
+  show(panel, account && account->signInPending());
+  show(retryPanel, account && account->signInCancelled());
 }
 
 void SignInDialog::SignIn() {
@@ -24,11 +31,19 @@ void SignInDialog::Cancel() {
   if (auto* account = desktopAccount()) account->answerSignIn(false);
 }
 
+void SignInDialog::Retry() {
+  if (scene().manager()) scene().manager()->load(scene().name());
+}
+
+void SignInDialog::Quit() { Application::requestQuit(); }
+
 void registerSignInDialog() {
   TypeRegistry::instance()
       .component<SignInDialog>("SignInDialog")
       .method("SignIn", &SignInDialog::SignIn)
-      .method("Cancel", &SignInDialog::Cancel);
+      .method("Cancel", &SignInDialog::Cancel)
+      .method("Retry", &SignInDialog::Retry)
+      .method("Quit", &SignInDialog::Quit);
 }
 
 }  // namespace zd

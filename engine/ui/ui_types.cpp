@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +23,7 @@ void registerUiTypes() {
   r.component<Toggle>("Toggle");
   r.component<Slider>("Slider");
   r.component<Joystick>("Joystick");
+  r.component<GridLayout>("GridLayout");
 }
 
 }  // namespace zd

@@ -9,7 +9,7 @@
 namespace zd {
 
 void BalanceGame::fields(FieldVisitor& v) {
-  field(v, "Getcurrency当局的币", Getcurrency当局的币);
+  field(v, "Getcurrency当局的币", Getcurrency当局的币, kRequired);
   field(v, "times", times);
   field(v, "c", c);
 }

@@ -21,15 +21,15 @@ std::string quantityText(float q) {
 }  // namespace
 
 void BuyGoods::fields(FieldVisitor& v) {
-  field(v, "saveSystem", saveSystem);
+  field(v, "saveSystem", saveSystem, kRequired);
   field(v, "buyValue", buyValue);
   field(v, "pricegoods", pricegoods);
   field(v, "buyValuePrice", buyValuePrice);
-  field(v, "choose", choose);
+  field(v, "choose", choose, kRequired);
   field(v, "buyGoods", buyGoods);
-  field(v, "nametext", nametext);
-  field(v, "ValueText", ValueText);
-  field(v, "totalPriceText", totalPriceText);
+  field(v, "nametext", nametext, kRequired);
+  field(v, "ValueText", ValueText, kRequired);
+  field(v, "totalPriceText", totalPriceText, kRequired);
   field(v, "buttona", buttona);
 }
 
@@ -66,8 +66,8 @@ void BuyGoods::BuyValuePrice() {
 void BuyGoods::Confirm() {
   if (!isOpen("Confirm") || !saveSystem) return;
   const int price = total();
-  // Strictly more coins than the total are needed; an equal balance is refused.
-  if (price >= 货币::Currency) {
+  // A balance equal to the total is enough and leaves 0.
+  if (price > 货币::Currency) {
     Log::write("钱不够");
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // BuyGoods: the purchase dialog of an owned item's tile. Buygooods opens it for a tile; the
 // quantity slider's changes call BuyValuePrice, which shows the quantity and the total in coins;
-// Confirm buys for coins (refused with "钱不够" unless the coins are strictly more than the
-// total); ChoosePrefab puts the item on the chosen-items bar (at most five, each once, else
+// Confirm buys for coins (refused with "钱不够" when the coins are fewer than the total; an
+// equal balance is enough and leaves 0); ChoosePrefab puts the item on the chosen-items bar (at most five, each once, else
 // "满了"); RePrefad takes an item off the bar by name. It catches pointer clicks on its own area
 // so they do not reach what lies beneath the dialog. Hook: onPointerClick.
 

@@ -5,7 +5,7 @@
 namespace zd {
 
 void Cameraview::fields(FieldVisitor& v) {
-  field(v, "cam", cam);
+  field(v, "cam", cam, kRequired);
   field(v, "slider", slider);
 }
 

@@ -9,8 +9,8 @@
 namespace zd {
 
 void LnitializeTheLobby::fields(FieldVisitor& v) {
-  field(v, "saveSystem", saveSystem);
-  field(v, "goods道具ui", goods道具ui);
+  field(v, "saveSystem", saveSystem, kRequired);
+  field(v, "goods道具ui", goods道具ui, kRequired);
   field(v, "priceValues", priceValues);
   field(v, "AllpriceValues", AllpriceValues);
 }

@@ -6,7 +6,7 @@
 
 namespace zd {
 
-void MainAudio::fields(FieldVisitor& v) { field(v, "isaudio", isaudio); }
+void MainAudio::fields(FieldVisitor& v) { field(v, "isaudio", isaudio, kRequired); }
 
 void MainAudio::onFirstFrame() {
   Toggle* toggle = entity().getComponent<Toggle>();

@@ -22,9 +22,9 @@ Text* offerText(Entity& offer, std::size_t branch) {
 }  // namespace
 
 void PropPurchase::fields(FieldVisitor& v) {
-  field(v, "saveSystem", saveSystem);
-  field(v, "lnitializeTheLobby", lnitializeTheLobby);
-  field(v, "goodsgameObject", goodsgameObject);
+  field(v, "saveSystem", saveSystem, kRequired);
+  field(v, "lnitializeTheLobby", lnitializeTheLobby, kRequired);
+  field(v, "goodsgameObject", goodsgameObject, kRequired);
   field(v, "notgoods", notgoods);
 }
 

@@ -11,11 +11,11 @@ void open(const Ref<Entity>& entry) {
 }  // namespace
 
 void Initial关卡::fields(FieldVisitor& v) {
-  field(v, "c", c);
-  field(v, "b", b);
-  field(v, "a", a);
-  field(v, "s", s);
-  field(v, "savesystem", savesystem);
+  field(v, "c", c, kRequired);
+  field(v, "b", b, kRequired);
+  field(v, "a", a, kRequired);
+  field(v, "s", s, kRequired);
+  field(v, "savesystem", savesystem, kRequired);
 }
 
 void Initial关卡::Up关卡() {

@@ -23,9 +23,9 @@ std::string adSetting(const char* key) {
 }  // namespace
 
 void 广告奖励::fields(FieldVisitor& v) {
-  field(v, "playbtn", playbtn);
-  field(v, "twohourbox", twohourbox);
-  field(v, "saveSystem", saveSystem);
+  field(v, "playbtn", playbtn, kRequired);
+  field(v, "twohourbox", twohourbox, kRequired);
+  field(v, "saveSystem", saveSystem, kRequired);
 }
 
 int 广告奖励::advertisementsLeft() const { return saveSystem ? saveSystem->allocation.advertisementValue : 0; }

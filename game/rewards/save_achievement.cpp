@@ -30,7 +30,7 @@ void SaveAchievement::fields(FieldVisitor& v) {
   field(v, "achievementname", achievementname);
   field(v, "achievement", achievement);
   field(v, "achievementnames", achievementnames);
-  field(v, "button", button);
+  field(v, "button", button, kRequired);
   field(v, "textachievement", textachievement);
   field(v, "isupachievement", isupachievement);
 }

@@ -30,12 +30,12 @@ std::optional<long long> secondsOf(const SystemTime& t) {
 }  // namespace
 
 void TreasureChest::fields(FieldVisitor& v) {
-  field(v, "saveSystem", saveSystem);
-  field(v, "button宝箱", button宝箱);
+  field(v, "saveSystem", saveSystem, kRequired);
+  field(v, "button宝箱", button宝箱, kRequired);
   field(v, "times", times);
   field(v, "text宝箱", text宝箱);
   field(v, "treasuretims", treasuretims);
-  field(v, "twohourbox", twohourbox);
+  field(v, "twohourbox", twohourbox, kRequired);
 }
 
 void TreasureChest::onFirstFrame() {

@@ -97,6 +97,30 @@ TEST_F(DesktopAccountTest, TheDialogWaitsForThePlayerAndCancelFailsWith80002) {
   EXPECT_FALSE(account.signedIn());
 }
 
+TEST_F(DesktopAccountTest, AProfileThatSignedInBeforeSkipsTheDialogAndACancelIsRememberedUntilTheNextLogin) {
+  Platform::setInteractive(true);
+  {
+    DesktopAccountService first;
+    signInAndFetch(first, result);
+    first.answerSignIn(false);
+    drainUntilQuiet();
+    EXPECT_TRUE(first.signInCancelled());
+    result = {};
+    signInAndFetch(first, result);
+    EXPECT_FALSE(first.signInCancelled());
+    first.answerSignIn(true);
+    drainUntilQuiet();
+    ASSERT_TRUE(result.profile);
+  }
+  DesktopAccountService next;  // the next start
+  result = {};
+  signInAndFetch(next, result);
+  EXPECT_FALSE(next.signInPending());
+  drainUntilQuiet();
+  ASSERT_TRUE(result.profile);
+  EXPECT_EQ(result.profile->openId, desktopOpenId());
+}
+
 TEST_F(DesktopAccountTest, TheDialogsSignInCompletesTheLogin) {
   Platform::setInteractive(true);
   DesktopAccountService account;

@@ -88,7 +88,7 @@ TEST_F(LobbyTest, UnlockingNeedsTheSapphiresOfThePriceAndAddsAnEmptyEntry) {
   }
 }
 
-TEST_F(LobbyTest, ConfirmBuysOnlyWithStrictlyMoreCoinsThanTheTotal) {
+TEST_F(LobbyTest, ConfirmBuysWhenTheCoinsCoverTheTotal) {
   struct Case {
     const char* what;
     int coins;
@@ -101,11 +101,12 @@ TEST_F(LobbyTest, ConfirmBuysOnlyWithStrictlyMoreCoinsThanTheTotal) {
   const std::vector<Case> cases = {
       {"2.5 at 3 costs 7 and adds 2", 100, 2.5f, "数量：2.5", "价格：7", true, 93, 6},
       {"whole quantity", 100, 3.0f, "数量：3", "价格：9", true, 91, 7},
-      {"coins equal to the total", 9, 3.0f, "数量：3", "价格：9", false, 9, 4},
+      {"coins equal to the total", 9, 3.0f, "数量：3", "价格：9", true, 0, 7},
       {"coins below the total", 8, 3.0f, "数量：3", "价格：9", false, 8, 4},
       {"one coin more than the total", 10, 3.0f, "数量：3", "价格：9", true, 1, 7},
       {"quantity 0 with one coin", 1, 0.0f, "数量：0", "价格：0", true, 1, 4},
-      {"quantity 0 with no coin", 0, 0.0f, "数量：0", "价格：0", false, 0, 4},
+      {"quantity 0 with no coin", 0, 0.0f, "数量：0", "价格：0", true, 0, 4},
+      {"debt covers nothing", -5, 0.0f, "数量：0", "价格：0", false, -5, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,54 @@
+#pragma once
+// The shipped lobby scene, loaded and run one frame, with clicks through the UI dispatch.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "game/economy/prop_purchase.h"
+#include "game/game_types.h"
+#include "tests/game/persistence/save_fixture.h"
+
+namespace zd::test {
+
+inline const std::vector<std::string> kItems = {"手榴弹", "导弹",     "地雷",     "剧烈燃烧弹", "鞭炮", "油桶", "自爆弹",
+                                         "冰冻弹", "冰手榴弹", "毒气木桶", "致幻烟雾弹", "血石", "长枪", "飞镖"};
+
+class LobbySceneTest : public GameSceneTest {
+ protected:
+  LobbySceneTest() {
+    registerGameTypes();  // the lobby holds components of every game folder
+    AudioMixer::main().setFloat(AudioMixer::kMasterParameter, 0.0f);
+  }
+  ~LobbySceneTest() override { AudioMixer::main().setFloat(AudioMixer::kMasterParameter, 0.0f); }
+
+  void SetUp() override {
+    loadScene("大厅");
+    runFrames(1);
+  }
+  Entity& at(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    EXPECT_TRUE(e) << path;
+    return *e;
+  }
+  // Presses and releases the pointer on the centre of the entity's rectangle.
+  void click(Entity& e) {
+    const UiFrame frame = e.getComponent<RectTransform>()->frame();
+    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
+  }
+  void click(const std::string& path) { click(at(path)); }
+  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
+  Entity& tile(const std::string& name) { return at("/Canvas/道具面板/道具格/" + name); }
+  Goods& bar() { return *at("/Canvas/已选道具").getComponent<Goods>(); }
+  std::vector<std::string> offers() {
+    auto* shop = at("/Canvas/商店").getComponent<PropPurchase>();
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < 3; ++i) out.push_back(shop->offerAt(i) ? shop->offerAt(i)->name : "");
+    return out;
+  }
+};
+
+}  // namespace zd::test
