@@ -13,6 +13,7 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_system.h"
@@ -49,7 +50,7 @@ class EventPump {
     switch (e.type) {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN:
-        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) return back();
         if (auto it = kKeys.find(e.key.keysym.scancode); it != kKeys.end()) Input::keyDown(it->second);
         break;
       case SDL_KEYUP:
@@ -82,6 +83,12 @@ class EventPump {
       default: break;
     }
     return true;
+  }
+
+  // The back key closes the topmost dialog or asks whether to quit; false to quit at once.
+  bool back() {
+    Scene* scene = runtime_.scenes().activeScene();
+    return scene && handleBackKey(*scene);
   }
 
   enum class Phase { Down, Move, Up };

@@ -7,6 +7,9 @@
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/platform/platform_types.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/clip_library.h"
+#include "engine/ui/click_feedback.h"
 
 namespace zd {
 
@@ -18,6 +21,9 @@ void registerEngineTypes() {
   registerAudioTypes();
   registerRenderTypes();
   registerPlatformTypes();
+  ClickFeedback::set([] {
+    if (auto clip = ClipLibrary::instance().find("click")) AudioMixer::main().play(std::move(clip), 0.6f, false);
+  });
 }
 
 }  // namespace zd

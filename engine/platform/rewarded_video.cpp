@@ -7,11 +7,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 
 namespace zd {
 
@@ -56,6 +58,8 @@ void RewardedVideo::onFrame() {
 }
 
 void RewardedVideo::Close() {
+  if (!isActiveAndEnabled()) return;
+  Toasts::post("视频未看完，没有奖励");
   setEnabled(false);
   scene().destroy(entity());
 }
@@ -74,7 +78,7 @@ RewardedVideo& RewardedVideo::show(Scene& scene, Ref<Component> listener) {
   video.countdown = &addText(label, countdownText(video.secondsLeft), 72);
 
   Entity& close = scene.createEntity("关闭", &screen);
-  auto& closeRect = placeRect(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {140.0f, 80.0f});
+  auto& closeRect = placeRect(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {180.0f, 110.0f});
   closeRect.anchoredPosition = {-100.0f, -70.0f};
   close.addComponent<Image>().color = {0.3f, 0.3f, 0.3f, 1.0f};
   auto& button = close.addComponent<Button>();
@@ -83,6 +87,7 @@ RewardedVideo& RewardedVideo::show(Scene& scene, Ref<Component> listener) {
   binding.component = kTypeName;
   binding.method = "Close";
   button.onClick.push_back(binding);
+  root.addComponent<Dismissable>().onBack.push_back(binding);  // the back key closes it too
   Entity& closeLabel = scene.createEntity("文字", &close);
   placeRect(closeLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
   addText(closeLabel, "关闭", 36);

@@ -1,7 +1,8 @@
 #pragma once
 // RewardedVideo: the desktop stand-in for a rewarded video advertisement, a full-screen overlay
 // with a countdown and a close button. When the countdown ends it calls "OnReward" by name on
-// its listener and removes itself; closing it early earns nothing. Hooks: onFrame.
+// its listener and removes itself; closing it early (its button or the back key) earns nothing
+// and says so in a toast. Hooks: onFrame.
 
 #include "engine/core/component.h"
 

@@ -1,9 +1,13 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/click_feedback.h"
+
 namespace zd {
 
 void Button::onPointerClick(const PointerEvent&) {
-  if (interactable) invokeAll(onClick, *this);
+  if (!interactable) return;
+  ClickFeedback::give();
+  invokeAll(onClick, *this);
 }
 
 }  // namespace zd

@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/ui/click_feedback.h"
+
 namespace zd {
 
 void Toggle::fields(FieldVisitor& v) {
@@ -10,7 +12,9 @@ void Toggle::fields(FieldVisitor& v) {
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {
-  if (interactable) setIsOn(!isOn_);
+  if (!interactable) return;
+  ClickFeedback::give();
+  setIsOn(!isOn_);
 }
 
 void Toggle::setIsOn(bool on) {

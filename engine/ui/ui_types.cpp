@@ -1,6 +1,7 @@
 #include "engine/ui/ui_types.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 #include "engine/ui/toggle.h"
 
 namespace zd {
@@ -24,6 +26,8 @@ void registerUiTypes() {
   r.component<Slider>("Slider");
   r.component<Joystick>("Joystick");
   r.component<GridLayout>("GridLayout");
+  r.component<ToastBoard>("ToastBoard");
+  registerBackKeyTypes();
 }
 
 }  // namespace zd

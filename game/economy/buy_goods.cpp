@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/toast.h"
 
 namespace zd {
 
@@ -69,6 +70,7 @@ void BuyGoods::Confirm() {
   // A balance equal to the total is enough and leaves 0.
   if (price > 货币::Currency) {
     Log::write("钱不够");
+    Toasts::post("金币不够：需要 " + std::to_string(price) + "，现有 " + std::to_string(货币::Currency));
     return;
   }
   货币::Currency -= price;
@@ -80,6 +82,7 @@ void BuyGoods::Confirm() {
     saveSystem->SaveGoods();
   }
   pricegoods->showValue();
+  Toasts::post("购买成功：" + buyGoods->name + " ×" + std::to_string(added));
   if (Goods* chosen = bar()) {
     chosen->SortGoods();
     chosen->TextGoods(buyGoods->name, pricegoods->Value);
@@ -95,6 +98,7 @@ void BuyGoods::ChoosePrefab() {
                                    [&](const std::shared_ptr<PlayerGoods>& r) { return r && r->name() == name; });
   if (already || chosen->goodsList.size() >= kMaxChosen) {
     Log::write("满了");
+    Toasts::post(already ? name + " 已在出战道具中" : "出战道具已满（最多" + std::to_string(kMaxChosen) + "个）");
     return;
   }
   auto record = std::make_shared<PlayerGoods>();
@@ -104,6 +108,7 @@ void BuyGoods::ChoosePrefab() {
   chosen->goodsList.push_back(record);
   chosen->Igrow(record);
   saveSystem->ChoiceGoods();
+  Toasts::post(name + " 已带入战斗");
 }
 
 void BuyGoods::RePrefad(const std::string& namegoods) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 
 namespace zd {
 
@@ -81,7 +82,10 @@ void PropPurchase::Buygoods(Entity* goods) {
     Log::write("PropPurchase.Buygoods: {0} is not an offer of this shop", goods ? goods->path() : "nothing");
     return;
   }
-  if (货币::Currency蓝宝石 < price->Currency蓝宝石) return;
+  if (货币::Currency蓝宝石 < price->Currency蓝宝石) {
+    Toasts::post("蓝宝石不够：解锁" + goods->name + "需要 " + std::to_string(price->Currency蓝宝石));
+    return;
+  }
   货币::Currency蓝宝石 -= price->Currency蓝宝石;
 
   Entity& tile = *price->goods;
@@ -92,7 +96,7 @@ void PropPurchase::Buygoods(Entity* goods) {
     if (PriceValue* tilePrice = tile.getComponent<PriceValue>())
       lnitializeTheLobby->priceValues.emplace_back(tilePrice);
   saveSystem->SaveGoods();
-
+  Toasts::post("已解锁 " + goods->name);
   scene().destroy(*goods);
   for (Ref<Entity>& place : gamegoods)
     if (place.get() == goods) place.reset();

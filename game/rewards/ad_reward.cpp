@@ -6,6 +6,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toast.h"
 #include "game/persistence/save_system.h"
 #include "game/rewards/two_hour_box.h"
 
@@ -60,6 +61,11 @@ void 广告奖励::OnReward() {
   }
   saveSystem->allocation.advertisementValue -= 1;
   if (twohourbox) twohourbox->AdvertisementBox();
+  if (advertisementsLeft() < 1) {
+    // The last one of the day: the button goes now, so no video is watched for nothing.
+    hideButton();
+    Toasts::post("今天的视频奖励已领完，明天再来");
+  }
 }
 
 void registerAdReward() {

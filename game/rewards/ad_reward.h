@@ -2,7 +2,8 @@
 // 广告奖励: rewarded video advertisements through the application's Java class
 // "com.lantern.qvmo.ShowAds". While the day's count (`allocation.advertisementValue` of the save
 // store) lasts, the play button shows a video; each reported reward lowers the count and pays
-// through the timed box. The channel, application id and placement id come from the settings
+// through the timed box. The reward that uses up the count hides the button at once, with a
+// toast that the day's videos are done. The channel, application id and placement id come from the settings
 // "adChannel", "adAppId" and "adPlacementId". Hooks: onFirstFrame.
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/save_file.h"
 
@@ -109,6 +110,8 @@ void SaveAchievement::reward(std::size_t index, int coins, int sapphires) {
   货币::Currency += coins;
   货币::Currency蓝宝石 += sapphires;
   achievement.achievementValue[index].value += 1;
+  Toasts::post(std::string(kNames[index]) + "：获得 " + std::to_string(coins) + " 金币" +
+               (sapphires > 0 ? "和 " + std::to_string(sapphires) + " 蓝宝石" : ""));
   if (textachievement) textachievement->text.clear();
   if (button) button->setEnabled(false);
   Saveachievement();

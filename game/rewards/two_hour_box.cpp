@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
 
 namespace zd {
@@ -45,6 +46,7 @@ void Twohourbox::Twohuorbox() {
   const int amount = between(1, 2000);
   货币::Currency += amount;
   popUp(textmoney, amount);
+  Toasts::post("获得 " + std::to_string(amount) + " 金币");
 }
 
 void Twohourbox::AdvertisementBox() {
@@ -54,6 +56,7 @@ void Twohourbox::AdvertisementBox() {
   货币::Currency蓝宝石 += sapphires;
   popUp(textmoney, coins);
   popUp(text蓝宝石, sapphires);
+  Toasts::post("获得 " + std::to_string(coins) + " 金币和 " + std::to_string(sapphires) + " 蓝宝石");
 }
 
 void registerTwohourbox() {

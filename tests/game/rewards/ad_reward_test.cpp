@@ -112,7 +112,7 @@ TEST_F(AdRewardTest, NoAdvertisementLeftHidesTheButtonAndNeverTouchesJava) {
   EXPECT_EQ(ads->ao, nullptr);
 }
 
-TEST_F(AdRewardTest, TheLastAdvertisementPaysOnceThenAFurtherReportHidesTheButton) {
+TEST_F(AdRewardTest, TheLastAdvertisementPaysOnceAndHidesTheButtonSoAFurtherReportPaysNothing) {
   recordJavaCalls();
   Settings::set("adChannel", "abcdef");
   Settings::set("adAppId", "12345");
@@ -127,7 +127,7 @@ TEST_F(AdRewardTest, TheLastAdvertisementPaysOnceThenAFurtherReportHidesTheButto
   const int coins = 货币::Currency, sapphires = 货币::Currency蓝宝石;
   EXPECT_GE(coins, 200);
   EXPECT_GE(sapphires, 1);
-  EXPECT_TRUE(playButton->entity().activeSelf());
+  EXPECT_FALSE(playButton->entity().activeSelf());
 
   ads->OnReward();
   EXPECT_EQ(货币::Currency, coins);
