@@ -7,7 +7,8 @@ namespace zd {
 
 const char* const kUsage =
     "usage: zone-defence [--headless] [--content DIR] [--scene NAME] [--seconds S | --frames N]\n"
-    "                    [--seed N] [--data-dir DIR] [--screenshot FILE] [--help]\n"
+    "                    [--seed N] [--data-dir DIR] [--screenshot FILE] [--script FILE]\n"
+    "                    [--autoplay] [--report FILE] [--window WIDTHxHEIGHT] [--help]\n"
     "\n"
     "  --headless         run without a window or sound, at 60 frames a simulated second\n"
     "  --content DIR      the content folder (scenes/, templates/, settings.json)\n"
@@ -17,6 +18,10 @@ const char* const kUsage =
     "  --seed N           seed the random numbers (0 to 4294967295)\n"
     "  --data-dir DIR     keep the save files in and beside DIR instead of the default\n"
     "  --screenshot FILE  write a PNG of the last frame at the end of a windowed run\n"
+    "  --script FILE      play the timed input steps of FILE (see docs/script.md)\n"
+    "  --autoplay         let a stand-in player move, pick items and drop them in battles\n"
+    "  --report FILE      write a JSON summary of the run's last battle to FILE\n"
+    "  --window WxH       open the window at W by H pixels (default 1280x720)\n"
     "  --help             print this text and exit\n"
     "\n"
     "The environment variable ZD_SETTINGS names a settings file to use instead of\n"
@@ -56,6 +61,22 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!next(cl.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!next(cl.screenshot)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!next(cl.script)) return std::nullopt;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--report") {
+      if (!next(cl.report)) return std::nullopt;
+    } else if (a == "--window") {
+      if (!next(v)) return std::nullopt;
+      const auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192) {
+        error = "--window takes WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.windowSize = glm::ivec2(w, h);
     } else if (a == "--seconds") {
       double s = 0;
       if (!next(v)) return std::nullopt;

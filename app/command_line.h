@@ -2,6 +2,8 @@
 // The executable's options.
 
 #include <optional>
+
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct CommandLine {
   std::optional<unsigned> seed;
   std::string dataDir;
   std::string screenshot;
+  std::string script;                    // timed input steps to play (docs/script.md)
+  bool autoplay = false;                 // a stand-in player drops items through the controls
+  std::string report;                    // where to write the JSON summary of the run's battle
+  std::optional<glm::ivec2> windowSize;  // window pixels (pictures at a phone's shape)
 };
 
 // Parses argv; returns nothing and sets `error` for an unknown or malformed option.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/run_drivers.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -156,7 +157,12 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     err << "zone-defence: " << error << '\n';
     return 1;
   }
-  auto window = GlWindow::open({}, error);
+  GlWindow::Options options;
+  if (cl.windowSize) {
+    options.width = cl.windowSize->x;
+    options.height = cl.windowSize->y;
+  }
+  auto window = GlWindow::open(options, error);
   if (!window) {
     err << "zone-defence: " << error << "; run with --headless to play without a window\n";
     return 1;
@@ -169,6 +175,18 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   runtime.scenes().loadNow(setup.firstScene);
   DevOverlay overlay(*window);
   EventPump events(runtime, *window, overlay);
+  // A script's screenshot: the state the last frame left, drawn again so it can be read back.
+  auto screenshot = [&](const std::string& file, std::string& why) {
+    const glm::ivec2 size = window->drawableSize();
+    renderer.draw(runtime.scenes().activeScene(), size);
+    return writePng(file, renderer.readPixels(size), why);
+  };
+  auto drivers = RunDrivers::make(cl, screenshot, err, error);
+  if (!drivers) {
+    err << "zone-defence: " << error << '\n';
+    return 2;
+  }
+  int code = 0;
 
   double elapsed = 0.0;  // real seconds run
   Uint64 last = SDL_GetPerformanceCounter();
@@ -181,7 +199,16 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     last = now;
     elapsed += delta;
     Canvas::setScreenSize(glm::vec2(window->drawableSize()));
+    const ScriptRunner::State state = drivers->beforeFrame(runtime, delta);
+    if (state == ScriptRunner::State::Failed) {
+      err << "zone-defence: " << drivers->scriptError() << '\n';
+      code = 1;
+      break;
+    }
+    if (state == ScriptRunner::State::Quit) break;
     runtime.frame(static_cast<float>(delta));
+    const Uint64 framed = SDL_GetPerformanceCounter();
+    drivers->afterFrame(runtime, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
     overlay.draw(runtime, static_cast<float>(delta));
     window->swap();
@@ -189,14 +216,9 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   // Quitting: every component hears the pause before anything else happens. Then the picture
   // of the state the last frame left, drawn again so it can be read back.
   events.finish();
-  int code = 0;
-  if (!cl.screenshot.empty()) {
-    const glm::ivec2 size = window->drawableSize();
-    renderer.draw(runtime.scenes().activeScene(), size);
-    if (!writePng(cl.screenshot, renderer.readPixels(size), error)) {
-      err << "zone-defence: " << error << '\n';
-      code = 1;
-    }
+  if ((!cl.screenshot.empty() && !screenshot(cl.screenshot, error)) || !drivers->finish(error)) {
+    err << "zone-defence: " << error << '\n';
+    code = 1;
   }
   return code;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/task_queue.h"
 #include "engine/core/time.h"
@@ -34,9 +35,12 @@ void Runtime::frame(float unscaledDelta) {
     // A small tolerance keeps 50 steps per simulated second despite rounding of the deltas.
     while (accumulator_ >= Time::kFixedStep - 1e-5) {
       accumulator_ -= Time::kFixedStep;
+      const auto began = std::chrono::steady_clock::now();
       Time::inFixedStep_ = true;
       scene->runFixedStep(Time::kFixedStep);
       Time::inFixedStep_ = false;
+      fixedStepWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      ++fixedSteps_;
     }
     scene->runFrame(scaled);
     scene->runDelayedCalls();

@@ -18,12 +18,17 @@ class Runtime {
   void pause(bool paused);
   long long framesRun() const { return frames_; }
   double simulatedSeconds() const { return simulated_; }
+  // Fixed steps run so far and the wall-clock seconds they took (hooks, physics and contacts).
+  long long fixedStepsRun() const { return fixedSteps_; }
+  double fixedStepWallSeconds() const { return fixedStepWall_; }
 
  private:
   SceneManager scenes_;
   double accumulator_ = 0.0;
   long long frames_ = 0;
   double simulated_ = 0.0;
+  long long fixedSteps_ = 0;
+  double fixedStepWall_ = 0.0;
 };
 
 }  // namespace zd

@@ -1,0 +1,136 @@
+#include "app/battle_report.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "game/battle/item_bar.h"
+#include "game/economy/bounty.h"
+#include "game/economy/wallet.h"
+
+namespace zd {
+
+namespace {
+
+// The item bar of a battle: the one that serves a placement component.
+Goods* battleBar(Scene& scene) {
+  for (Entity* root : scene.roots())
+    for (Goods* bar : root->getComponentsInChildren<Goods>(true))
+      if (bar->attacks) return bar;
+  return nullptr;
+}
+
+std::map<std::string, int> countsOn(const Goods& bar) {
+  std::map<std::string, int> counts;
+  for (const auto& record : bar.goodsList)
+    if (record) counts[record->name()] += record->goodsValue;
+  return counts;
+}
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(i, values.size() - 1)];
+}
+
+double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+}  // namespace
+
+void BattleReport::afterFrame(Runtime& runtime, double frameWallSeconds) {
+  frameMs_.push_back(frameWallSeconds * 1000.0);
+  fixedSteps_ = runtime.fixedStepsRun();
+  fixedStepWall_ = runtime.fixedStepWallSeconds();
+  Scene* scene = runtime.scenes().activeScene();
+  if (!scene) return;
+  if (!bar_) {
+    Goods* bar = battleBar(*scene);
+    if (!bar) return;  // not a battle: the last battle's figures stand
+    bar_ = bar;
+    beginBattle(*scene);
+  }
+  battleSeconds_ += Time::delta();
+  watchBattle(*scene);
+}
+
+void BattleReport::beginBattle(Scene& scene) {
+  zone_ = scene.name();
+  coinsStart_ = 货币::Currency;
+  sapphiresStart_ = 货币::Currency蓝宝石;
+  itemsAtStart_.clear();
+  itemsSeen_ = false;
+  monsters_.clear();
+  kills_ = livePeak_ = 0;
+  battleSeconds_ = 0.0;
+}
+
+void BattleReport::watchBattle(Scene& scene) {
+  coinsEnd_ = 货币::Currency;
+  sapphiresEnd_ = 货币::Currency蓝宝石;
+  // The bar fills at the battle's first frame; what it holds then is what the battle starts with.
+  if (!itemsSeen_ && !bar_->goodsList.empty()) {
+    itemsAtStart_ = countsOn(*bar_);
+    itemsSeen_ = true;
+  }
+  if (itemsSeen_) itemsLeft_ = countsOn(*bar_);
+
+  // A monster that is gone counts as a kill when it was dying and still worth its bounty when
+  // last seen: removals without pay zero the bounty or destroy a living monster.
+  for (const Tracked& t : monsters_)
+    if (!t.monster && t.dying && t.bounty > 0) ++kills_;
+  std::erase_if(monsters_, [](const Tracked& t) { return !t.monster; });
+  const std::vector<Entity*> live = scene.findWithTag("enemy");
+  livePeak_ = std::max(livePeak_, static_cast<int>(live.size()));
+  for (Entity* e : live) {
+    auto it = std::find_if(monsters_.begin(), monsters_.end(), [&](const Tracked& t) { return t.monster.get() == e; });
+    if (it == monsters_.end()) it = monsters_.insert(monsters_.end(), Tracked{Ref<Entity>(e)});
+    const MoneyEmeny* bounty = e->getComponent<MoneyEmeny>();
+    it->bounty = bounty ? bounty->moneyValue : 0;
+    it->dying = false;
+  }
+}
+
+nlohmann::ordered_json BattleReport::toJson() const {
+  nlohmann::ordered_json j;
+  j["zone"] = zone_.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(zone_);
+  j["seed"] = seed_ ? nlohmann::ordered_json(*seed_) : nlohmann::ordered_json();
+  j["battleSeconds"] = rounded(battleSeconds_);
+  j["kills"] = kills_;
+  j["coinsGained"] = coinsEnd_ - coinsStart_;
+  j["coinsHeld"] = coinsEnd_;
+  j["sapphiresGained"] = sapphiresEnd_ - sapphiresStart_;
+  nlohmann::ordered_json used = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : itemsAtStart_) {
+    const auto left = itemsLeft_.find(name);
+    used[name] = count - (left == itemsLeft_.end() ? 0 : left->second);
+  }
+  j["itemsUsed"] = used;
+  j["livePeak"] = livePeak_;
+
+  nlohmann::ordered_json timing;
+  timing["frames"] = frameMs_.size();
+  const double total = std::accumulate(frameMs_.begin(), frameMs_.end(), 0.0);
+  timing["frameMsMean"] = rounded(frameMs_.empty() ? 0.0 : total / static_cast<double>(frameMs_.size()));
+  timing["frameMsP95"] = rounded(percentile(frameMs_, 0.95));
+  timing["frameMsMax"] = rounded(frameMs_.empty() ? 0.0 : *std::max_element(frameMs_.begin(), frameMs_.end()));
+  timing["fixedSteps"] = fixedSteps_;
+  timing["fixedStepMsMean"] =
+      rounded(fixedSteps_ > 0 ? fixedStepWall_ * 1000.0 / static_cast<double>(fixedSteps_) : 0.0);
+  j["timing"] = timing;
+  return j;
+}
+
+bool BattleReport::write(const std::string& file, std::string& error) const {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << toJson().dump(2) << '\n';
+  if (!out) {
+    error = "cannot write the report " + file;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zd

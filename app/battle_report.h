@@ -1,0 +1,59 @@
+#pragma once
+// BattleReport: watches a run after every frame and sums up its last battle for --report FILE.
+// A battle is a scene whose item bar serves a placement component; the figures of a battle stay
+// as they were on its last frame when the run goes back to the lobby, and a new battle starts
+// them afresh. Everything but "timing" depends only on content, save files and the seed.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ref.h"
+#include "game/battle/item_bar.h"
+
+namespace zd {
+
+class Runtime;
+class Scene;
+class Entity;
+
+class BattleReport {
+ public:
+  explicit BattleReport(std::optional<unsigned> seed) : seed_(seed) {}
+
+  // `frameWallSeconds`: how long the frame just run took on the wall clock.
+  void afterFrame(Runtime& runtime, double frameWallSeconds);
+
+  nlohmann::ordered_json toJson() const;
+  // Writes the JSON; false with `error` when the file cannot be written.
+  bool write(const std::string& file, std::string& error) const;
+
+ private:
+  struct Tracked {
+    Ref<Entity> monster;
+    int bounty = 0;  // its bounty when last seen
+    bool dying = false;  // its health had run out when last seen
+  };
+  void beginBattle(Scene& scene);
+  void watchBattle(Scene& scene);
+
+  std::optional<unsigned> seed_;
+  Ref<Goods> bar_;  // the item bar of the battle being watched; unset once its scene is gone
+  std::string zone_;
+  int coinsStart_ = 0, coinsEnd_ = 0, sapphiresStart_ = 0, sapphiresEnd_ = 0;
+  std::map<std::string, int> itemsAtStart_, itemsLeft_;
+  bool itemsSeen_ = false;
+  std::vector<Tracked> monsters_;
+  int kills_ = 0;
+  int livePeak_ = 0;
+  double battleSeconds_ = 0.0;  // frame time spent in battles
+
+  std::vector<double> frameMs_;
+  long long fixedSteps_ = 0;
+  double fixedStepWall_ = 0.0;
+};
+
+}  // namespace zd

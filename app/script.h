@@ -1,0 +1,47 @@
+#pragma once
+// A script of timed input steps for --script FILE: one step a line, '#' starts a comment, words
+// are separated by spaces and a word with spaces is written in double quotes. docs/script.md
+// describes every step; parseScript checks them all before the run starts.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/input.h"
+
+namespace zd {
+
+// Where a pointer goes: the centre of a UI element, or a point of the screen given as fractions
+// of its width and height from the top-left corner.
+struct ScriptPoint {
+  std::string element;              // empty for a screen point
+  glm::vec2 fraction{0.0f};         // used when element is empty
+  std::string describe() const;     // as written in the script
+};
+
+struct ScriptStep {
+  enum class Kind { Wait, WaitFor, Click, KeyDown, KeyUp, Hold, Joystick, Drag, Screenshot, Quit };
+  Kind kind = Kind::Wait;
+  int line = 0;
+  ScriptPoint at;             // Click, Drag (from)
+  ScriptPoint to;             // Drag
+  std::string element;        // WaitFor
+  Key key = Key::A;           // KeyDown, KeyUp, Hold
+  glm::vec2 stick{0.0f};      // Joystick: horizontal and vertical, each in [-1, 1]
+  double seconds = 0.0;       // Wait, Hold, Joystick, Drag: how long; WaitFor: the time-out
+  std::string file;           // Screenshot
+};
+
+struct Script {
+  std::string file;  // for messages: "file:line: ..."
+  std::vector<ScriptStep> steps;
+};
+
+// Nothing, with `error` naming the file and line, for a step that cannot be read.
+std::optional<Script> parseScript(std::string_view text, const std::string& file, std::string& error);
+std::optional<Script> loadScript(const std::string& path, std::string& error);
+
+}  // namespace zd

@@ -1,0 +1,84 @@
+#include "app/ui_target.h"
+
+#include <vector>
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+
+namespace zd {
+
+namespace {
+
+// "/a/b" must match the whole path; "a/b" the last segments of it.
+bool nameMatches(const std::string& path, const std::string& name) {
+  if (name.empty()) return false;
+  if (name.front() == '/') return path == name;
+  if (path.size() < name.size() + 1) return false;
+  return path.compare(path.size() - name.size(), name.size(), name) == 0 && path[path.size() - name.size() - 1] == '/';
+}
+
+void collectNamed(Entity& e, const std::string& name, std::vector<Entity*>& out) {
+  if (nameMatches(e.path(), name)) out.push_back(&e);
+  for (Entity* child : e.transform().children()) collectNamed(*child, name, out);
+}
+
+bool onScreen(const UiElement& el) {
+  const glm::vec2 c = el.frame.toScreenPoint(el.frame.local.centre());
+  const glm::vec2 screen = Canvas::screenSize();
+  return c.x >= 0 && c.y >= 0 && c.x <= screen.x && c.y <= screen.y;
+}
+
+bool isAncestorOf(const Entity* ancestor, const Entity* e) {
+  for (; e; e = e->parent())
+    if (e == ancestor) return true;
+  return false;
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std::string& error) {
+  std::vector<Entity*> named;
+  for (Entity* root : scene.roots()) collectNamed(*root, name, named);
+  if (named.empty()) {
+    error = "no element named " + quoted(name) + " in scene " + quoted(scene.name());
+    return std::nullopt;
+  }
+  std::vector<UiTarget> drawn;
+  for (const UiElement& el : scene.system<UiSystem>().elements()) {
+    bool wanted = false;
+    for (Entity* e : named) wanted = wanted || e == el.entity;
+    if (!wanted || !el.rectTransform || !onScreen(el)) continue;
+    drawn.push_back({el.entity, el.frame.toScreenPoint(el.frame.local.centre()), el.screenRect.size});
+  }
+  if (drawn.empty()) {
+    error = quoted(named.front()->path()) + " is not visible (hidden, or off the screen)";
+    return std::nullopt;
+  }
+  if (drawn.size() > 1) {
+    error = quoted(name) + " names " + std::to_string(drawn.size()) + " visible elements (" + drawn[0].entity->path() +
+            ", " + drawn[1].entity->path() + (drawn.size() > 2 ? ", ..." : "") + "): give more of the path";
+    return std::nullopt;
+  }
+  return drawn.front();
+}
+
+std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, std::string& error) {
+  auto target = findUiTarget(scene, name, error);
+  if (!target) return std::nullopt;
+  const Entity* hit = scene.system<UiSystem>().hitTest(target->centre);
+  if (!hit) {
+    error = quoted(target->entity->path()) + " takes no pointer input";
+    return std::nullopt;
+  }
+  if (!isAncestorOf(target->entity, hit) && !isAncestorOf(hit, target->entity)) {
+    error = quoted(target->entity->path()) + " is covered by " + quoted(hit->path());
+    return std::nullopt;
+  }
+  return target;
+}
+
+}  // namespace zd
