@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "app/battle_lookup.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "game/battle/item_bar.h"
@@ -13,14 +14,6 @@
 namespace zd {
 
 namespace {
-
-// The item bar of a battle: the one that serves a placement component.
-Goods* battleBar(Scene& scene) {
-  for (Entity* root : scene.roots())
-    for (Goods* bar : root->getComponentsInChildren<Goods>(true))
-      if (bar->attacks) return bar;
-  return nullptr;
-}
 
 std::map<std::string, int> countsOn(const Goods& bar) {
   std::map<std::string, int> counts;

@@ -1,11 +1,11 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/ui_target.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 
 namespace zd {
@@ -17,26 +17,10 @@ using Kind = ScriptStep::Kind;
 // A step that lasts `seconds` ends at the first frame boundary at or after it (never before).
 bool over(double elapsed, double seconds) { return elapsed + 1e-9 >= seconds; }
 
-struct StickOnScreen {
-  glm::vec2 centre{0.0f};
-  float radius = 0.0f;  // screen pixels of a full push
-};
-
-std::optional<StickOnScreen> findJoystick(Scene& scene, std::string& error) {
-  UiSystem& ui = scene.system<UiSystem>();
-  for (const UiElement& el : ui.elements()) {
-    if (!el.joystick) continue;
-    const glm::vec2 centre = el.frame.toScreenPoint(el.frame.local.centre());
-    std::string why;
-    if (!findClickTarget(scene, el.entity->path(), why)) {
-      error = "the joystick cannot be reached: " + why;
-      return std::nullopt;
-    }
-    const float radius = 0.5f * std::min(el.screenRect.size.x, el.screenRect.size.y) * el.joystick->handleRange;
-    return StickOnScreen{centre, radius};
-  }
-  error = "no joystick on the screen of scene \"" + scene.name() + "\"";
-  return std::nullopt;
+std::string secondsText(double s) {
+  std::ostringstream out;
+  out << s;
+  return out.str();
 }
 
 }  // namespace
@@ -91,7 +75,7 @@ bool ScriptRunner::start(Scene& scene, const ScriptStep& step) {
     case Kind::KeyUp: Input::keyUp(step.key); return true;
     case Kind::Hold: Input::keyDown(step.key); return false;
     case Kind::Joystick: {
-      const auto stick = findJoystick(scene, why);
+      const auto stick = findJoystickTarget(scene, why);
       if (!stick) return fail(step, why);
       from_ = stick->centre;
       to_ = stick->centre + step.stick * stick->radius;
@@ -127,7 +111,7 @@ bool ScriptRunner::advance(Scene& scene, const ScriptStep& step, double delta) {
     case Kind::WaitFor:
       if (findUiTarget(scene, step.element, why)) return true;
       if (over(elapsed_, step.seconds))
-        return fail(step, "waited " + std::to_string(static_cast<int>(step.seconds)) + " s in vain: " + why);
+        return fail(step, "waited " + secondsText(step.seconds) + " s in vain: " + why);
       return false;
     case Kind::Hold:
       if (!over(elapsed_, step.seconds)) return false;

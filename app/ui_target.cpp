@@ -1,10 +1,12 @@
 #include "app/ui_target.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 
 namespace zd {
@@ -79,6 +81,21 @@ std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, s
     return std::nullopt;
   }
   return target;
+}
+
+std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error) {
+  for (const UiElement& el : scene.system<UiSystem>().elements()) {
+    if (!el.joystick) continue;
+    std::string why;
+    if (!findClickTarget(scene, el.entity->path(), why)) {
+      error = "the joystick cannot be reached: " + why;
+      return std::nullopt;
+    }
+    const float radius = 0.5f * std::min(el.screenRect.size.x, el.screenRect.size.y) * el.joystick->handleRange;
+    return StickTarget{el.frame.toScreenPoint(el.frame.local.centre()), radius};
+  }
+  error = "no joystick on the screen of scene " + quoted(scene.name());
+  return std::nullopt;
 }
 
 }  // namespace zd

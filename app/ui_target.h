@@ -31,4 +31,12 @@ std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std:
 // As findUiTarget, and a press at the centre must reach the element (not covered, takes input).
 std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, std::string& error);
 
+// The first on-screen joystick a press can reach: its centre and the screen distance of a full
+// push; nothing, with `error` set, when there is none or it is covered.
+struct StickTarget {
+  glm::vec2 centre{0.0f};
+  float radius = 0.0f;
+};
+std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error);
+
 }  // namespace zd

@@ -147,7 +147,7 @@ TEST_F(ScriptInputTest, StepsThatCannotBeCarriedOutNameTheLineAndWhy) {
       {"wait 0.1\nclick 开始", "s.txt:2: no element named \"开始\" in scene \"input\""},
       {"click 下面", "s.txt:1: \"/Canvas/下面\" is not visible"},
       {"click 摇杆\nclick Canvas/盖子\nclick 55%,50%\nclick 空白", "s.txt:4: \"/Canvas/空白\" takes no pointer input"},
-      {"waitfor 下面 0.5", "s.txt:1: waited 0 s in vain: \"/Canvas/下面\" is not visible"},
+      {"waitfor 下面 0.5", "s.txt:1: waited 0.5 s in vain: \"/Canvas/下面\" is not visible"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_EQ(play(text), ScriptRunner::State::Failed) << text;
