@@ -24,8 +24,10 @@ using Clock = std::chrono::steady_clock;  // for the nav-mesh build only
 constexpr float kPlaceHalfExtents[3] = {0.5f, 1.0f, 0.5f};
 constexpr float kDestinationHalfExtents[3] = {8.0f, 4.0f, 8.0f};
 
-std::mt19937 gRng(99);
-float frand() { return std::uniform_real_distribution<float>(0.0f, 0.99999994f)(gRng); }
+// Detour's random points take a plain function: each battle points this at its own generator
+// while it runs, so battles that take turns draw the same sequences as they would alone.
+std::mt19937* gRng = nullptr;
+float frand() { return std::uniform_real_distribution<float>(0.0f, 0.99999994f)(*gRng); }
 
 zd::NavBoxCorners cornersOf(const Box& b) {
   zd::NavBoxCorners c;
@@ -68,7 +70,8 @@ struct Monster {
 
 class BareBattle final : public Battle {
  public:
-  explicit BareBattle(const Layout& layout) : layout_(layout) {
+  BareBattle(const Layout& layout, Filtering filtering) : layout_(layout), filtering_(filtering) {
+    gRng = &rng_;
     buildNavigation();
     buildPhysics();
     spawn();
@@ -89,6 +92,8 @@ class BareBattle final : public Battle {
   float remaining(const Monster& m) const;
 
   const Layout& layout_;
+  const Filtering filtering_;
+  std::mt19937 rng_{99};
   zd::NavMeshPtr mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_{nullptr, dtFreeNavMeshQuery};
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_{nullptr, dtFreeCrowd};
@@ -117,7 +122,7 @@ void BareBattle::buildNavigation() {
   query_.reset(dtAllocNavMeshQuery());
   query_->init(mesh_.get(), 2048);
   crowd_.reset(dtAllocCrowd());
-  crowd_->init(256, 1.0f, mesh_.get());
+  crowd_->init(std::max(256, layout_.monsters), 1.0f, mesh_.get());
   dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
   p.velBias = 0.5f;
   p.adaptiveDivs = 5;
@@ -144,8 +149,8 @@ btCollisionObject* BareBattle::addObject(std::unique_ptr<btCollisionShape> shape
   }
   object->setCollisionFlags(flags);
   int mask = 0;
-  for (int other : {kDefault, kMonster, kSensor, kWeapon, kProp})
-    if (layersTouch(layer, other)) mask |= 1 << other;
+  for (int other : kLayers)
+    if (layersTouch(filtering_, layer, other)) mask |= 1 << other;
   world_.addCollisionObject(object.get(), 1 << layer, mask);
   infos_.push_back(info);
   shapes_.push_back(std::move(shape));
@@ -159,15 +164,16 @@ void BareBattle::buildPhysics() {
   auto box = [](const glm::vec3& size) {
     return std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
   };
-  addObject(box(layout_.ground.size), layout_.ground.center, kDefault, {-1, Part::Ground, false});
+  addObject(box(layout_.ground.size), layout_.ground.center, groundLayer(filtering_), {-1, Part::Ground, false});
   for (const Box& b : layout_.buildings) addObject(box(b.size), b.center, kDefault, {-1, Part::Building, false});
   for (const Box& b : layout_.props) addObject(box(b.size), b.center, kProp, {-1, Part::Prop, true});
 }
 
 void BareBattle::spawn() {
   const dtQueryFilter* filter = crowd_->getFilter(0);
-  monsters_.resize(kMonsters);
-  for (int i = 0; i < kMonsters; ++i) {
+  const int monsters = layout_.monsters, followers = layout_.followers();
+  monsters_.resize(static_cast<std::size_t>(monsters));
+  for (int i = 0; i < monsters; ++i) {
     Monster& m = monsters_[i];
     dtPolyRef ref = 0;
     float at[3];
@@ -182,7 +188,7 @@ void BareBattle::spawn() {
     params.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     m.agent = crowd_->addAgent(at, &params);
-    if (i >= kMonsters - kFollowers) m.leader = i - (kMonsters - kFollowers);
+    if (i >= monsters - followers) m.leader = i - (monsters - followers);
     const glm::vec3 p(at[0], at[1], at[2]);
     m.body = addObject(std::make_unique<btBoxShape>(btVector3(kBodySize.x, kBodySize.y, kBodySize.z) * 0.5f), p,
                        kMonster, {i, Part::Body, false});
@@ -288,6 +294,7 @@ void BareBattle::dispatchContacts() {
 }
 
 void BareBattle::step() {
+  gRng = &rng_;
   for (Monster& m : monsters_) think(m);
   for (const Monster& m : monsters_) placeParts(m);
   world_.stepSimulation(kStep, 0, kStep);
@@ -313,6 +320,8 @@ std::vector<glm::vec3> BareBattle::positions() const {
 
 }  // namespace
 
-std::unique_ptr<Battle> makeBareBattle(const Layout& layout) { return std::make_unique<BareBattle>(layout); }
+std::unique_ptr<Battle> makeBareBattle(const Layout& layout, Filtering filtering) {
+  return std::make_unique<BareBattle>(layout, filtering);
+}
 
 }  // namespace bench

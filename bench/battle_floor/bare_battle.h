@@ -1,6 +1,9 @@
 #pragma once
 // The battle on bare Bullet and DetourCrowd calls: plain arrays for the monsters, the contact
-// pairs diffed by hand, no scene, components or frame loop.
+// pairs diffed by hand, no scene, components or frame loop. Under Filtering::Battle it asks
+// Bullet for exactly the pairs the engine asks for (its solid pairs all have a listener, the
+// monster root, so the engine's rule for unheard solid pairs drops none of them); under
+// Filtering::Today every monster collider meets the ground, as before the battle matrix.
 
 #include <memory>
 
@@ -8,6 +11,6 @@
 
 namespace bench {
 
-std::unique_ptr<Battle> makeBareBattle(const Layout& layout);
+std::unique_ptr<Battle> makeBareBattle(const Layout& layout, Filtering filtering);
 
 }  // namespace bench

@@ -4,16 +4,38 @@
 
 namespace bench {
 
-bool layersTouch(int a, int b) {
-  const bool partA = a == kSensor || a == kWeapon;
-  const bool partB = b == kSensor || b == kWeapon;
-  return !(partA && partB);
+const char* layerName(int layer) {
+  switch (layer) {
+    case kMonster: return "Monster";
+    case kSensor: return "MonsterSensor";
+    case kWeapon: return "Weapon";
+    case kProp: return "Prop";
+    case kGround: return "Ground";
+    default: return "Default";
+  }
 }
 
-Layout makeLayout() {
+std::vector<LayerPair> ignoredPairs(Filtering f) {
+  std::vector<LayerPair> pairs{{kSensor, kSensor}, {kSensor, kWeapon}, {kWeapon, kWeapon}};
+  if (f == Filtering::Battle)
+    pairs.insert(pairs.end(),
+                 {{kGround, kMonster}, {kGround, kSensor}, {kGround, kWeapon}, {kSensor, kProp}, {kWeapon, kProp}});
+  return pairs;
+}
+
+bool layersTouch(Filtering f, int a, int b) {
+  for (const LayerPair& p : ignoredPairs(f))
+    if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return false;
+  return true;
+}
+
+int groundLayer(Filtering f) { return f == Filtering::Battle ? kGround : kDefault; }
+
+Layout makeLayout(int monsters) {
   std::mt19937 rng(2024);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   Layout layout;
+  layout.monsters = monsters;
   layout.ground = {{0.0f, -0.1f, 0.0f}, {2 * kHalfField, 0.2f, 2 * kHalfField}};
   for (int i = 0; i < kBuildings; ++i) {
     const float cellX = -80.0f + 40.0f * static_cast<float>(i % 5);

@@ -11,8 +11,8 @@ namespace bench {
 constexpr float kHalfField = 100.0f;  // the ground spans ±100 in x and z, top at y 0
 constexpr int kBuildings = 20;
 constexpr int kProps = 30;
-constexpr int kMonsters = 100;
-constexpr int kFollowers = 20;  // the last monsters follow one of the first ones each
+constexpr int kDefaultMonsters = 100;
+constexpr int kFollowerShare = 5;  // the last fifth of the monsters follow one of the first ones each
 constexpr float kStep = 0.02f;  // seconds: one fixed step per frame
 constexpr int kStepsPerSecond = 50;
 constexpr float kWanderSeconds = 10.0f;
@@ -26,9 +26,23 @@ constexpr float kSensorRadius = 3.0f;           // trigger sphere around the bod
 const glm::vec3 kWeaponSize{0.3f, 0.3f, 1.2f};  // trigger box held in front
 const glm::vec3 kWeaponCenter{0.4f, 1.0f, 0.8f};
 
-// Collision layers: everything touches everything except sensors and weapons among themselves.
-enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11 };
-bool layersTouch(int a, int b);
+// Collision layers. Buildings stay on the default layer; the ground has a layer of its own under
+// the battle filtering and shares the default layer under today's.
+enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11, kGround = 12 };
+constexpr int kLayers[] = {kDefault, kMonster, kSensor, kWeapon, kProp, kGround};
+const char* layerName(int layer);  // the name the engine's physics config gives it
+
+// Which layer pairs never touch.
+//   Today: sensors and weapons ignore each other; everything else touches, the ground included.
+//   Battle: the recommended battle matrix (docs/architecture.md): in addition, the ground ignores
+//   every monster collider, and sensors and weapons ignore props, pairs the game never reads.
+enum class Filtering { Today, Battle };
+struct LayerPair {
+  int a, b;
+};
+std::vector<LayerPair> ignoredPairs(Filtering f);
+bool layersTouch(Filtering f, int a, int b);
+int groundLayer(Filtering f);
 
 struct Box {
   glm::vec3 center;
@@ -36,12 +50,14 @@ struct Box {
 };
 
 struct Layout {
+  int monsters = kDefaultMonsters;
+  int followers() const { return monsters / kFollowerShare; }
   Box ground;
   std::vector<Box> buildings;
   std::vector<Box> props;  // static trigger boxes on the ground
 };
 // The same field every run: buildings on a jittered 5 × 4 grid, props between them.
-Layout makeLayout();
+Layout makeLayout(int monsters);
 
 // What one battle counted.
 struct BattleCounts {

@@ -66,12 +66,13 @@ T& boxAt(zd::Entity& e, const Box& b) {
   return shape;
 }
 
+// The battle layer matrix, as a scene's content gives it.
 nlohmann::json physicsConfig() {
-  return {{"physics",
-           {{"layers", {{"Monster", kMonster}, {"Sensor", kSensor}, {"Weapon", kWeapon}, {"Prop", kProp}}},
-            {"ignore", nlohmann::json::array({nlohmann::json::array({"Sensor", "Sensor"}),
-                                              nlohmann::json::array({"Sensor", "Weapon"}),
-                                              nlohmann::json::array({"Weapon", "Weapon"})})}}}};
+  nlohmann::json layers = nlohmann::json::object(), ignore = nlohmann::json::array();
+  for (int layer : kLayers)
+    if (layer != kDefault) layers[layerName(layer)] = layer;
+  for (const LayerPair& p : ignoredPairs(Filtering::Battle)) ignore.push_back({layerName(p.a), layerName(p.b)});
+  return {{"physics", {{"layers", layers}, {"ignore", ignore}}}};
 }
 
 zd::Entity& monsterTemplate(zd::Scene& library) {
@@ -112,6 +113,7 @@ std::unique_ptr<zd::Scene> buildScene(const Layout& layout, zd::SceneManager& ma
   auto scene = std::make_unique<zd::Scene>("battle_floor", &manager);
   scene->setConfig(physicsConfig());
   zd::Entity& ground = scene->createEntity("Ground");
+  ground.layer = groundLayer(Filtering::Battle);
   boxAt<zd::NavSurface>(ground, layout.ground);
   boxAt<zd::BoxCollider>(ground, layout.ground);
   for (const Box& b : layout.buildings) {
@@ -128,12 +130,13 @@ std::unique_ptr<zd::Scene> buildScene(const Layout& layout, zd::SceneManager& ma
   }
   const zd::Entity& monster = monsterTemplate(library);
   std::vector<zd::NavAgent*> agents;
-  for (int i = 0; i < kMonsters; ++i) {
+  const int monsters = layout.monsters, followers = layout.followers();
+  for (int i = 0; i < monsters; ++i) {
     const glm::vec3 at = *scene->system<zd::NavMesh>().randomPoint();
     zd::Entity& m = scene->instantiate(monster, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     agents.push_back(m.getComponent<zd::NavAgent>());
-    if (i >= kMonsters - kFollowers) {
-      m.getComponent<BattleWanderer>()->leader = agents[i - (kMonsters - kFollowers)];
+    if (i >= monsters - followers) {
+      m.getComponent<BattleWanderer>()->leader = agents[static_cast<std::size_t>(i - (monsters - followers))];
       agents.back()->stoppingDistance = kFollowStop;
     }
   }

@@ -1,10 +1,14 @@
 // Battle floor: 100 monsters with a kinematic body, a body box, a sensor sphere and a weapon box
 // wander over a 200 × 200 field with 20 buildings and 30 prop triggers, a fifth of them
-// following others, for 360 simulated seconds at 50 steps a second. The same load runs through
-// the engine (scene, components, contact dispatch, agents, frame loop) and on bare Bullet and
-// DetourCrowd calls. The two battles take turns a simulated second at a time, so that load from
-// elsewhere on the machine falls on both alike. The last line is the ratio of their wall times,
-// engine over bare. An argument sets other simulated seconds (a short run for a profiler).
+// following others, for 360 simulated seconds at 50 steps a second. The same load runs three
+// times: through the engine (scene, components, contact dispatch, agents, frame loop) under the
+// battle layer matrix; on bare Bullet and DetourCrowd calls under the same matrix ("bare", the
+// engine's own cost); and bare under the matrix battles had before, where every monster collider
+// meets the ground ("today"). The battles take turns a simulated second at a time, so that load
+// from elsewhere on the machine falls on all alike. The last line gives the ratios of their wall
+// times: engine over bare, and engine over today.
+//
+// Arguments: [simulated seconds, 360] [monsters, 100]; a short run suits a profiler.
 
 #include <algorithm>
 #include <chrono>
@@ -61,17 +65,19 @@ void report(const char* name, const Run& r) {
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 360;
-  const bench::Layout layout = bench::makeLayout();
-  Run bare{bench::makeBareBattle(layout)};
+  const int monsters = argc > 2 ? std::clamp(std::atoi(argv[2]), 5, 500) : bench::kDefaultMonsters;
+  const bench::Layout layout = bench::makeLayout(monsters);
+  Run bare{bench::makeBareBattle(layout, bench::Filtering::Battle)};
+  Run today{bench::makeBareBattle(layout, bench::Filtering::Today)};
   Run engine{bench::makeEngineBattle(layout)};
-  bare.last = bare.battle->positions();
-  engine.last = engine.battle->positions();
-  for (int s = 0; s < seconds; ++s) {
-    bare.second();
-    engine.second();
-  }
+  for (Run* r : {&bare, &today, &engine}) r->last = r->battle->positions();
+  for (int s = 0; s < seconds; ++s)
+    for (Run* r : {&bare, &today, &engine}) r->second();
+  std::printf("%d monsters, %d simulated seconds\n", monsters, seconds);
   report("bare", bare);
+  report("today", today);
   report("engine", engine);
-  std::printf("ratio %.2f\n", engine.wallSeconds() / bare.wallSeconds());
+  std::printf("ratio %.2f  ratio_vs_today %.2f\n", engine.wallSeconds() / bare.wallSeconds(),
+              engine.wallSeconds() / today.wallSeconds());
   return 0;
 }

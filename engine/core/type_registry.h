@@ -24,6 +24,7 @@ enum HookBit : std::uint32_t {
   kHookFixedStep = 1u << 1,
   kHookFirstFrame = 1u << 2,
   kHookPointerClick = 1u << 3,
+  kHookCollisionEnter = 1u << 4,  // physics generates solid pairs only where someone hears them
 };
 
 struct MethodInfo {
@@ -123,6 +124,8 @@ class TypeRegistry {
     if constexpr (!std::is_same_v<decltype(&T::onFirstFrame), void (Component::*)()>) h |= kHookFirstFrame;
     if constexpr (!std::is_same_v<decltype(&T::onPointerClick), void (Component::*)(const PointerEvent&)>)
       h |= kHookPointerClick;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Contact&)>)
+      h |= kHookCollisionEnter;
     return h;
   }
 

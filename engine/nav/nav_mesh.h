@@ -27,7 +27,7 @@ class NavAgent;
 
 class NavMesh final : public SceneSystem {
  public:
-  static constexpr int kMaxAgents = 256;  // crowd capacity; agents past it stay off the mesh
+  static constexpr int kMaxAgents = 512;  // crowd capacity; agents past it stay off the mesh
 
   explicit NavMesh(Scene& scene);
   ~NavMesh() override;

@@ -24,16 +24,26 @@ const BodyState* ownerBody(const btCollisionObject* o) {
   return static_cast<const ColliderProxy*>(o->getUserPointer())->built.body;
 }
 
-// Layer bits first; then no pair inside one body and no pair of two static colliders.
+// A solid collider with its own object (static, or part of a kinematic body) that no component
+// of its entity hears collisions on.
+bool silentSolid(const btCollisionObject* o) {
+  if (o->getUserIndex() != kColliderObject) return false;  // a dynamic body
+  const auto* p = static_cast<const ColliderProxy*>(o->getUserPointer());
+  return !p->trigger && !p->built.heard;
+}
+
+// Layer bits first; then no pair inside one body, no pair of two static colliders, and no pair
+// of two silent solids: neither can push the other and no event would be heard.
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
         !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
-    const BodyState* b0 = ownerBody(static_cast<const btCollisionObject*>(p0->m_clientObject));
-    const BodyState* b1 = ownerBody(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    return b0 != b1;  // also drops two static colliders (both null)
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (ownerBody(o0) == ownerBody(o1)) return false;  // also two static colliders (both null)
+    return !(silentSolid(o0) && silentSolid(o1));
   }
 };
 

@@ -5,7 +5,8 @@
 //   - every other collider (triggers anywhere, solids of kinematic bodies, static colliders) is a
 //     btCollisionObject of its own that follows its entity's transform.
 // Each object carries an explicit group (its layer's bit) and mask (the layers it touches), and a
-// broadphase filter drops pairs of one body and pairs without a body before any narrowphase.
+// broadphase filter drops pairs of one body, pairs without a body, and solid pairs that neither
+// move anything nor reach a listener, before any narrowphase.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -37,10 +38,11 @@ struct ProxyShape {
   int layer = 0;
   Collider::Shape kind = Collider::Shape::Box;
   glm::vec3 extents{0.0f};  // scaled half extents or radius
+  bool heard = false;       // an own solid object whose entity has a component hearing collisions
   // Extents compare with a tolerance: a turning parent's scale wobbles in the last bits.
   bool sameAs(const ProxyShape& o) const {
     const glm::vec3 d = glm::abs(extents - o.extents);
-    return body == o.body && inCompound == o.inCompound && layer == o.layer && kind == o.kind &&
+    return body == o.body && inCompound == o.inCompound && layer == o.layer && kind == o.kind && heard == o.heard &&
            d.x <= 1e-5f * (1.0f + extents.x) && d.y <= 1e-5f * (1.0f + extents.y) && d.z <= 1e-5f * (1.0f + extents.z);
   }
 };

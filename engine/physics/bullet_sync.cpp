@@ -53,6 +53,12 @@ std::unique_ptr<btCollisionShape> makeShape(const ProxyShape& s) {
   return box;
 }
 
+bool hearsCollisions(const Entity& e) {
+  for (const auto& comp : e.components())
+    if (comp->type().hooks & kHookCollisionEnter) return true;
+  return false;
+}
+
 }  // namespace
 
 BodyState* BulletScene::ownerOf(const Collider& c) const {
@@ -95,8 +101,9 @@ void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
     }
     p.trigger = c.isTrigger;
   }
-  const ProxyShape want{owner, owner && owner->dynamic && !c.isTrigger, c.entity().layer, c.shape(),
-                        scaledExtents(c, world)};
+  const bool inCompound = owner && owner->dynamic && !c.isTrigger;
+  const ProxyShape want{owner, inCompound, c.entity().layer, c.shape(), scaledExtents(c, world),
+                        !inCompound && !c.isTrigger && hearsCollisions(c.entity())};
   if (!p.attached || !want.sameAs(p.built)) {
     detach(p);
     attach(p, want, world);

@@ -17,6 +17,13 @@
 // Trigger pairs (either side a trigger, including two triggers) report enter, stay and exit; two
 // solid colliders report collision enter.
 //
+// Pairs nobody listens to are never generated: two solid colliders neither of which belongs to a
+// dynamic body (static against kinematic, kinematic against kinematic) pair only when a component
+// on one of their entities overrides onCollisionEnter. Such a pair cannot push anything, so
+// without a listener it would cost a narrowphase every step for nothing; a listener added later
+// takes effect at the next step. Keep the rest out with the layer matrix (see "Physics layers of
+// a battle" in docs/architecture.md).
+//
 // Limits: up to 16384 colliders and bodies per scene (more are logged once and take no part);
 // things beyond 1000 m from the origin still collide, only at a higher cost.
 
