@@ -31,6 +31,15 @@ inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+// An entity's world pose composed from the stored local position, rotation and scale of it and
+// its ancestors (no matrices). Scale composes per axis, as the lossy world scale does.
+struct WorldPose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  bool operator==(const WorldPose&) const = default;
+};
+
 // What a collider looked like when its Bullet shape was built; a difference rebuilds it.
 struct ProxyShape {
   BodyState* body = nullptr;
@@ -55,7 +64,7 @@ struct ColliderProxy {
   bool attached = false;
   bool trigger = false;
   ProxyShape built;
-  glm::mat4 lastWorld{0.0f};  // entity world matrix at the last sync
+  WorldPose lastWorld;  // the entity's pose at the last sync; an equal one skips the placement
   glm::vec3 lastCenter{0.0f};
   btTransform pose;  // world pose of the shape (own object) or pose in the body (compound part)
   std::unique_ptr<btCollisionShape> shape;
@@ -104,9 +113,9 @@ class BulletScene {
   void syncPose(BodyState& b);
   void applyMass(BodyState& b);
   void syncProxy(ColliderProxy& p, BodyState* owner);
-  void attach(ColliderProxy& p, const ProxyShape& want, const glm::mat4& world);
+  void attach(ColliderProxy& p, const ProxyShape& want, const WorldPose& world);
   void detach(ColliderProxy& p);
-  void placeProxy(ColliderProxy& p, const glm::mat4& world);
+  void placeProxy(ColliderProxy& p, const WorldPose& world);
   void rebuildCompound(BodyState& b);
   void makeDynamic(BodyState& b, bool dynamic);
   void writeBack();

@@ -16,21 +16,27 @@ constexpr int kBodyObject = 1;
 constexpr float kMinMass = 1e-3f;      // kg; a dynamic body never has no mass
 constexpr float kPoseEpsilon = 1e-5f;  // below this, a pose counts as unchanged
 
-glm::vec3 scaleOf(const glm::mat4& world) {
-  return {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))};
+WorldPose worldPoseOf(const Entity& e) {
+  const Transform& t = e.transform();
+  WorldPose w{t.localPosition, t.localRotation, t.localScale};
+  for (const Entity* p = t.parent(); p; p = p->transform().parent()) {
+    const Transform& pt = p->transform();
+    w.position = pt.localPosition + pt.localRotation * (pt.localScale * w.position);
+    w.rotation = pt.localRotation * w.rotation;
+    w.scale *= pt.localScale;
+  }
+  return w;
 }
 
-// The shape's world pose: the entity's rotation, at `center` carried through its world matrix.
-btTransform shapePose(const glm::mat4& world, const glm::vec3& center) {
-  const glm::vec3 s = scaleOf(world);
-  glm::mat3 basis(world);
-  for (int i = 0; i < 3; ++i) basis[i] = s[i] > 1e-8f ? basis[i] / s[i] : glm::vec3(i == 0, i == 1, i == 2);
-  const glm::vec3 position(world * glm::vec4(center, 1.0f));
-  return btTransform(toBt(glm::normalize(glm::quat_cast(basis))), toBt(position));
+// The shape's world pose: the entity's rotation, at `center` carried through its pose.
+btTransform shapePose(const WorldPose& world, const glm::vec3& center) {
+  const glm::vec3 position = world.position + world.rotation * (world.scale * center);
+  return btTransform(toBt(glm::normalize(world.rotation)), toBt(position));
 }
 
 btTransform entityPose(const Entity& e) {
-  return btTransform(toBt(e.transform().rotation()), toBt(e.transform().position()));
+  const WorldPose w = worldPoseOf(e);
+  return btTransform(toBt(glm::normalize(w.rotation)), toBt(w.position));
 }
 
 bool samePose(const btTransform& a, const btTransform& b) {
@@ -38,8 +44,8 @@ bool samePose(const btTransform& a, const btTransform& b) {
          std::abs(a.getRotation().dot(b.getRotation())) > 1.0f - kPoseEpsilon;
 }
 
-glm::vec3 scaledExtents(const Collider& c, const glm::mat4& world) {
-  const glm::vec3 s = scaleOf(world);
+glm::vec3 scaledExtents(const Collider& c, const WorldPose& world) {
+  const glm::vec3 s = glm::abs(world.scale);
   if (c.shape() == Collider::Shape::Sphere) return glm::vec3(c.extents().x * std::max({s.x, s.y, s.z}));
   return c.extents() * s;
 }
@@ -91,7 +97,7 @@ void BulletScene::syncBeforeStep() {
 
 void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
   const Collider& c = *p.collider;
-  const glm::mat4 world = c.entity().transform().worldMatrix();
+  const WorldPose world = worldPoseOf(c.entity());
   if (c.isTrigger != p.trigger) {
     if (p.attached) {
       // A different kind of pair from now on: the old pairs end silently and may enter anew.
@@ -112,7 +118,7 @@ void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
   }
 }
 
-void BulletScene::attach(ColliderProxy& p, const ProxyShape& want, const glm::mat4& world) {
+void BulletScene::attach(ColliderProxy& p, const ProxyShape& want, const WorldPose& world) {
   p.built = want;
   p.attached = true;
   p.lastWorld = world;
@@ -156,7 +162,7 @@ void BulletScene::detach(ColliderProxy& p) {
   p.built = {};
 }
 
-void BulletScene::placeProxy(ColliderProxy& p, const glm::mat4& world) {
+void BulletScene::placeProxy(ColliderProxy& p, const WorldPose& world) {
   p.lastWorld = world;
   p.lastCenter = p.collider->center;
   const btTransform pose = shapePose(world, p.lastCenter);
