@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/nav/nav_mesh_builder.h"
+#include "engine/physics/sphere_box_algorithm.h"
 
 namespace bench {
 
@@ -98,6 +99,7 @@ class BareBattle final : public Battle {
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_{nullptr, dtFreeNavMeshQuery};
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_{nullptr, dtFreeCrowd};
 
+  zd::SphereBoxFuncs sphereBox_;
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
   btAxisSweep3 broadphase_{btVector3(-1000, -1000, -1000), btVector3(1000, 1000, 1000), 16384, nullptr, true};
@@ -159,6 +161,7 @@ btCollisionObject* BareBattle::addObject(std::unique_ptr<btCollisionShape> shape
 }
 
 void BareBattle::buildPhysics() {
+  if (filtering_ == Filtering::Battle) zd::registerSphereBox(dispatcher_, sphereBox_);  // as the engine does
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
   world_.setForceUpdateAllAabbs(false);
   auto box = [](const glm::vec3& size) {

@@ -1,9 +1,10 @@
 #pragma once
 // The battle on bare Bullet and DetourCrowd calls: plain arrays for the monsters, the contact
 // pairs diffed by hand, no scene, components or frame loop. Under Filtering::Battle it asks
-// Bullet for exactly the pairs the engine asks for (its solid pairs all have a listener, the
-// monster root, so the engine's rule for unheard solid pairs drops none of them); under
-// Filtering::Today every monster collider meets the ground, as before the battle matrix.
+// Bullet for exactly what the engine asks for: the same pairs (its solid pairs all have a
+// listener, the monster root, so the engine's rule for unheard solid pairs drops none of them)
+// and the engine's closed-form sphere-box contact. Under Filtering::Today it asks what the engine
+// asked before: every monster collider meets the ground, and sphere-box pairs go through GJK.
 
 #include <memory>
 

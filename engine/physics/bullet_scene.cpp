@@ -60,6 +60,7 @@ BulletScene::BulletScene(const LayerMatrix& layers)
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
+  registerSphereBox(*dispatcher_, sphereBox_);
   world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
   // Only active objects get new bounding boxes each step; static ones are updated when moved.
   world_->setForceUpdateAllAabbs(false);

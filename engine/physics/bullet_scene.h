@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/sphere_box_algorithm.h"
 
 namespace zd {
 
@@ -127,6 +128,7 @@ class BulletScene {
   ColliderProxy* proxyOf(const btCollisionObject* o, int childIndex) const;
 
   LayerMatrix layers_;
+  SphereBoxFuncs sphereBox_;  // outlives the dispatcher
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
