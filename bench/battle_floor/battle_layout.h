@@ -28,13 +28,13 @@ const glm::vec3 kWeaponCenter{0.4f, 1.0f, 0.8f};
 
 // Collision layers. Buildings stay on the default layer; the ground has a layer of its own under
 // the battle filtering and shares the default layer under today's.
-enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11, kGround = 12 };
+enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11, kGround = 6 };
 constexpr int kLayers[] = {kDefault, kMonster, kSensor, kWeapon, kProp, kGround};
 const char* layerName(int layer);  // the name the engine's physics config gives it
 
 // Which layer pairs never touch.
 //   Today: sensors and weapons ignore each other; everything else touches, the ground included.
-//   Battle: the recommended battle matrix (docs/architecture.md): in addition, the ground ignores
+//   Battle: the battle matrix of docs/architecture.md: in addition, the ground ignores
 //   every monster collider, and sensors and weapons ignore props, pairs the game never reads.
 enum class Filtering { Today, Battle };
 struct LayerPair {
