@@ -10,7 +10,8 @@
 // even when it was set already: code after a co_await never runs inside the call that started
 // the coroutine. await returns the value or throws the error the completer set.
 // boundTo(object) ties the wait to a scene object: if the object is destroyed before the
-// result arrives, the coroutine's frame is freed instead of resumed.
+// result arrives, the coroutine's frame is freed instead of resumed. A resumption that is
+// dropped unrun (TaskQueue::clear, or the run ending first) frees the frame too.
 //
 // Completer<T>: the producing side. Set a value or an error once, on the main thread (platform
 // glue posts to the TaskQueue first). When the last copy of an unsettled completer goes away,
@@ -53,16 +54,31 @@ struct AsyncState {
   std::coroutine_handle<> waiter;
   std::shared_ptr<Object::Cell> owner;  // set by boundTo
 
-  void resumeLater(const std::shared_ptr<AsyncState>& self) {
-    TaskQueue::post([self] {
-      auto h = std::exchange(self->waiter, {});
+  // The waiter's resumption, as work posted to the TaskQueue. Work dropped without running (the
+  // queue cleared, the run ending before the next drain) frees the waiting frame instead, so a
+  // suspended coroutine never outlives the run.
+  struct Resumption {
+    std::shared_ptr<AsyncState> state;
+    explicit Resumption(std::shared_ptr<AsyncState> s) : state(std::move(s)) {}
+    Resumption(const Resumption&) = delete;
+    Resumption& operator=(const Resumption&) = delete;
+    ~Resumption() {
+      if (auto h = std::exchange(state->waiter, {})) h.destroy();
+    }
+    void run() {
+      auto h = std::exchange(state->waiter, {});
       if (!h) return;
-      if (self->owner && !self->owner->target) {
+      if (state->owner && !state->owner->target) {
         h.destroy();
       } else {
         h.resume();
       }
-    });
+    }
+  };
+
+  void resumeLater(const std::shared_ptr<AsyncState>& self) {
+    auto resumption = std::make_shared<Resumption>(self);
+    TaskQueue::post([resumption] { resumption->run(); });
   }
   void settle(const std::shared_ptr<AsyncState>& self) {
     settled = true;

@@ -13,21 +13,17 @@ bool SaveFile::isEmpty(const std::string& path) {
   return text && text->empty();
 }
 
+std::string SaveFile::parseInto(const std::string& text, const FieldsFn& visit) {
+  if (text.empty()) return "is empty";
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return "is not JSON";
+  return readFieldsFromJson(json, visit);
+}
+
 bool SaveFile::readInto(const std::string& path, const FieldsFn& visit) {
   if (!Storage::exists(path)) return false;
   const std::optional<std::string> text = Storage::readText(path);
-  std::string problem;
-  if (!text) {
-    problem = "cannot be read";
-  } else if (text->empty()) {
-    problem = "is empty";
-  } else {
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded())
-      problem = "is not JSON";
-    else
-      problem = readFieldsFromJson(json, visit);
-  }
+  const std::string problem = text ? parseInto(*text, visit) : "cannot be read";
   if (problem.empty()) return true;
   const std::string aside = Storage::moveAside(path);
   Log::write("save file {0} {1}; moved aside to {2}", path, problem, aside.empty() ? "(failed)" : aside);

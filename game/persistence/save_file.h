@@ -36,6 +36,20 @@ class SaveFile {
     if (!readInto(path, [&](FieldVisitor& v) { record.fields(v); })) return std::nullopt;
     return record;
   }
+  // The record a file's text holds, or nothing with `problem` set ("is empty", "is not JSON",
+  // "<field>: what is wrong").
+  template <Record T>
+  static std::optional<T> parse(const std::string& text, std::string& problem) {
+    T record{};
+    problem = parseInto(text, [&](FieldVisitor& v) { record.fields(v); });
+    if (!problem.empty()) return std::nullopt;
+    return record;
+  }
+  // The compact JSON text of a record, as write() puts it in its file.
+  template <Record T>
+  static std::string text(T& record) {
+    return toJson(record).dump();
+  }
   // Replaces the file with the record's JSON text; false (old content kept) when the write fails.
   template <Record T>
   static bool write(const std::string& path, T& record) {
@@ -46,6 +60,7 @@ class SaveFile {
 
  private:
   static bool readInto(const std::string& path, const FieldsFn& visit);
+  static std::string parseInto(const std::string& text, const FieldsFn& visit);
   static bool writeText(const std::string& path, const FieldsFn& visit);
 };
 

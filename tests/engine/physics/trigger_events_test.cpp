@@ -175,15 +175,18 @@ TEST_F(TriggerEventsTest, EventsRaisedAfterAHandlerDestroysAnEntityNeverReachIt)
   TypeRegistry::instance().component<Killer>("Killer");
   Entity& z = zone();
   z.addComponent<Killer>();
+  // Both colliders start outside the zone; a second collider makes a second pair.
   Entity& victim = mover("victim", {5, 0, 0});
-  sphere(thing("victimPart", {}, &victim), 0.4f);  // a second collider: a second pair
+  sphere(thing("victimPart", {5, 0, 0}, &victim), 0.4f);
   step();
+  ASSERT_THAT(contactLog(), IsEmpty());
+  const Ref<Entity> alive = &victim;  // turns unset once the victim is gone
   victim.transform().setPosition({0, 0, 0});
   step(3);
   // The zone hears of the first of the two pairs only; the victim and its part hear nothing.
   ASSERT_EQ(contactLog().size(), 1u);
   EXPECT_THAT(contactLog()[0], ::testing::StartsWith("zone:enter:victim"));
-  EXPECT_TRUE(victim.isDestroying());
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(TriggerEventsTest, OnlyActiveAndEnabledComponentsReceiveEvents) {

@@ -36,6 +36,18 @@ Task failing(Async<int> answer) {
   throw std::runtime_error("profile fetch broke");
 }
 
+// Notes in `freed` when the coroutine frame that holds it goes away.
+struct FrameGuard {
+  bool& freed;
+  ~FrameGuard() { freed = true; }
+};
+
+Task waitGuarded(Async<int> answer, bool& freed, Steps& steps) {
+  const FrameGuard guard{freed};
+  co_await answer;
+  steps.trace += "resumed;";
+}
+
 class AsyncTest : public ::testing::Test {
  protected:
   AsyncTest() { TaskQueue::clear(); }
@@ -85,6 +97,19 @@ TEST_F(AsyncTest, AWaitBoundToADestroyedObjectIsDroppedWithoutResuming) {
   }
   answer.setValue(1);
   TaskQueue::drain();
+  EXPECT_EQ(steps.trace, "");
+}
+
+TEST_F(AsyncTest, AResumptionDroppedUnrunFreesTheWaitingFrame) {
+  // As when a run ends one or two frames after a sign-in started: the answer is in, its
+  // resumption waits in the queue, and the queue is dropped.
+  bool freed = false;
+  Completer<int> answer;
+  answer.setValue(2);
+  waitGuarded(answer.async(), freed, steps);
+  EXPECT_FALSE(freed);
+  TaskQueue::clear();
+  EXPECT_TRUE(freed);
   EXPECT_EQ(steps.trace, "");
 }
 
