@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/run_drivers.h"
+#include "app/save_failure_notice.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -187,6 +188,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     return 2;
   }
   int code = 0;
+  SaveFailureNotice saveFailure;
 
   double elapsed = 0.0;  // real seconds run
   Uint64 last = SDL_GetPerformanceCounter();
@@ -209,6 +211,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     runtime.frame(static_cast<float>(delta));
     const Uint64 framed = SDL_GetPerformanceCounter();
     drivers->afterFrame(runtime, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    saveFailure.afterFrame();
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
     overlay.draw(runtime, static_cast<float>(delta));
     window->swap();
