@@ -38,6 +38,8 @@ class ToastBoard : public Component {
     field(v, "seconds", seconds);
   }
   void onFrame() override;
+  // A message from content (a locked control's click).
+  void Post(const std::string& message) { Toasts::post(message); }
 
   // The message shown now, "" when none is.
   const std::string& shown() const { return shown_; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -44,8 +45,16 @@ bool hasHandler(const Entity& e) {
 
 bool live(const Entity& e) { return e.activeInHierarchy() && !e.isDestroying(); }
 
-UiElement makeElement(Entity& e, const RectTransform* rt, const UiFrame& frame) {
+// A button or toggle on `e` that does not take clicks now.
+bool disabledControl(const Entity& e) {
+  if (const Button* b = e.getComponent<Button>(); b && (!b->enabled() || !b->interactable)) return true;
+  if (const Toggle* t = e.getComponent<Toggle>(); t && (!t->enabled() || !t->interactable)) return true;
+  return false;
+}
+
+UiElement makeElement(Entity& e, const RectTransform* rt, const UiFrame& frame, bool disabled) {
   UiElement el;
+  el.disabled = disabled;
   el.entity = &e;
   el.rectTransform = rt;
   el.frame = frame;
@@ -65,20 +74,21 @@ UiElement makeElement(Entity& e, const RectTransform* rt, const UiFrame& frame) 
 }
 
 // Appends `e` and its subtree in draw order. `parent` is the frame to lay out in, null outside a canvas.
-void collect(Entity& e, const UiFrame* parent, std::vector<UiElement>& out) {
+void collect(Entity& e, const UiFrame* parent, std::vector<UiElement>& out, bool disabled = false) {
   if (!live(e)) return;
+  disabled = disabled || disabledControl(e);
   UiFrame frame;
   const UiFrame* inner = parent;
   if (const Canvas* canvas = enabledComponent<Canvas>(e)) {
     frame = canvas->frame();
-    out.push_back(makeElement(e, nullptr, frame));
+    out.push_back(makeElement(e, nullptr, frame, disabled));
     inner = &frame;
   } else if (const RectTransform* rt = e.getComponent<RectTransform>(); rt && parent) {
     frame = childFrame(*parent, *rt);
-    out.push_back(makeElement(e, rt, frame));
+    out.push_back(makeElement(e, rt, frame, disabled));
     inner = &frame;
   }
-  for (Entity* child : e.transform().children()) collect(*child, inner, out);
+  for (Entity* child : e.transform().children()) collect(*child, inner, out, disabled);
 }
 
 // Refs to the live, enabled components of `e` that `want` accepts, taken before any is called.

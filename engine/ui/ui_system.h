@@ -48,6 +48,7 @@ struct UiElement {
   glm::vec2 screenPivot{0.0f};                   // screen point that rotation turns about
   float rotation = 0.0f;                         // accumulated degrees, counter-clockwise
   float pixelScale = 1.0f;                       // screen pixels per reference pixel (font sizes)
+  bool disabled = false;  // on or under a button or toggle that is switched off or not interactable
   // The visuals on the entity, each null when absent or disabled.
   const Image* image = nullptr;
   const Text* text = nullptr;

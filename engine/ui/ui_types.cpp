@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_backing.h"
 #include "engine/ui/toast.h"
 #include "engine/ui/toggle.h"
 
@@ -26,7 +27,8 @@ void registerUiTypes() {
   r.component<Slider>("Slider");
   r.component<Joystick>("Joystick");
   r.component<GridLayout>("GridLayout");
-  r.component<ToastBoard>("ToastBoard");
+  r.component<ToastBoard>("ToastBoard").method("Post", &ToastBoard::Post);
+  r.component<TextBacking>("TextBacking");
   registerBackKeyTypes();
 }
 

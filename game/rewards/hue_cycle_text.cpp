@@ -35,6 +35,8 @@ void MonstterExTextTx::fields(FieldVisitor& v) {
   field(v, "s", s);
   field(v, "h", h);
   field(v, "t", t);
+  field(v, "saturation", saturation);
+  field(v, "value", value);
 }
 
 void MonstterExTextTx::GradientEffects() {
@@ -42,7 +44,7 @@ void MonstterExTextTx::GradientEffects() {
     s += Time::delta();
     if (s <= kStepSeconds) continue;
     h += kHueStep;
-    if (text) text->color = hsvColour(h, 0.9f, 0.9f);
+    if (text) text->color = hsvColour(h, saturation, value);
     if (h > 1.0f) h = 0.0f;
     s = 0.0f;
   }

@@ -21,6 +21,10 @@ class MonstterExTextTx : public Component {
   float s = 0.0f;            // seconds gathered since the last hue step
   float h = 0.01f;           // the current hue, 0 to 1
   std::vector<Ref<Text>> t;  // the texts to colour, set in the scene
+  // The colours' saturation and value: the scene picks them so that every hue reads on the
+  // background behind the texts.
+  float saturation = 0.9f;
+  float value = 0.9f;
 
   void fields(FieldVisitor& v) override;
   void onFrame() override { GradientEffects(); }

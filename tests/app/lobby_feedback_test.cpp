@@ -5,6 +5,8 @@
 #include "engine/core/application.h"
 #include "engine/platform/rewarded_video.h"
 #include "engine/ui/back_key.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toast.h"
 #include "tests/app/lobby_scene_fixture.h"
@@ -72,6 +74,7 @@ TEST_F(LobbyFeedbackTest, AFullBarAndTheRewardsSaySo) {
     click(*t);
     click("/Canvas/购买/选择");
     if (++chosen == 6) break;
+    click("/Canvas/购买/关闭");  // the dialog covers the panel while it is open
   }
   EXPECT_EQ(toast(), "鞭炮 已带入战斗\n出战道具已满（最多5个）");  // two in one frame show together
 
@@ -140,6 +143,62 @@ TEST_F(LobbyFeedbackTest, TheLastVideoOfTheDaySaysThereAreNoMore) {
   EXPECT_FALSE(shown("/Canvas/奖励面板/广告/播放按钮"));
   EXPECT_THAT(at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(),
               ::testing::HasSubstr("今天的视频奖励已领完，明天再来"));
+}
+
+// Every button, toggle and tile a player can press in each state, in reference pixels.
+TEST_F(LobbyFeedbackTest, EveryControlIsThumbSized) {
+  auto expectThumbSized = [&](const char* state) {
+    runFrames(1);
+    for (const UiElement& e : scene().system<UiSystem>().elements()) {
+      if (!e.entity->getComponent<Button>() && !e.toggle) continue;
+      const glm::vec2 size = e.screenRect.size / Canvas::scaleFactorFor(Canvas::kDefaultReference);
+      EXPECT_GE(std::min(size.x, size.y), 99.0f) << state << ": " << e.entity->path();
+    }
+  };
+  expectThumbSized("lobby");
+  click(tile("手榴弹"));
+  expectThumbSized("purchase");
+  click("/Canvas/购买/选择");
+  click("/Canvas/购买/关闭");
+  expectThumbSized("a chosen item");
+  click("/Canvas/商店按钮");
+  expectThumbSized("shop");
+  click("/Canvas/开始游戏");
+  expectThumbSized("zones");
+  back();
+  back();
+  expectThumbSized("quit");
+}
+
+TEST_F(LobbyFeedbackTest, LockedZonesShowWhatOpensThemAndSayItWhenPressed) {
+  click("/Canvas/开始游戏");
+  EXPECT_FALSE(shown("/Canvas/关卡/B区"));
+  ASSERT_TRUE(shown("/Canvas/关卡/B区未解锁"));
+  EXPECT_EQ(textOf("/Canvas/关卡/B区未解锁/文字"), "B区  需要 10000 金币");
+  EXPECT_THAT(textOf("/Canvas/关卡/A区未解锁/文字"), ::testing::HasSubstr("B区首领"));
+  click("/Canvas/关卡/B区未解锁");
+  EXPECT_EQ(toast(), "B区  需要 10000 金币");
+
+  货币::Currency = 10000;
+  click("/Canvas/道具按钮");
+  click("/Canvas/开始游戏");
+  EXPECT_TRUE(shown("/Canvas/关卡/B区"));  // drawn over its lock
+}
+
+TEST_F(LobbyFeedbackTest, AButtonThatTakesNoClicksIsDrawnDisabled) {
+  auto disabled = [&](const std::string& path) {
+    for (const UiElement& e : scene().system<UiSystem>().elements())
+      if (e.entity == &at(path)) return e.disabled;
+    ADD_FAILURE() << path << " is not drawn";
+    return false;
+  };
+  runFrames(3);
+  EXPECT_TRUE(disabled("/Canvas/奖励面板/宝箱/领取按钮"));  // the chest is not ready
+  EXPECT_TRUE(disabled("/Canvas/奖励面板/宝箱/领取按钮/文字"));
+  EXPECT_FALSE(disabled("/Canvas/奖励面板/成就/领取成就"));  // the newcomer reward waits
+  click("/Canvas/奖励面板/成就/领取成就");
+  runFrames(2);
+  EXPECT_TRUE(disabled("/Canvas/奖励面板/成就/领取成就"));
 }
 
 }  // namespace

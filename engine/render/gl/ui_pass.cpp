@@ -69,6 +69,13 @@ void main() {
 }
 )";
 
+// A control that takes no clicks is drawn greyed: its colours lose most of their saturation
+// and some brightness.
+glm::vec4 greyed(const glm::vec4& c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {glm::mix(glm::vec3(c), glm::vec3(grey), 0.75f) * 0.7f, c.a};
+}
+
 UiRect inset(const UiRect& r, float fraction) {
   const glm::vec2 d = r.size * fraction;
   return {r.min + d, r.size - 2.0f * d};
@@ -101,9 +108,10 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& colour, Mode mode,
+void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& drawnColour, Mode mode,
                      glm::vec2 uvBottomLeft, glm::vec2 uvTopRight) {
-  if (colour.a <= 0.0f) return;
+  if (drawnColour.a <= 0.0f) return;
+  const glm::vec4 colour = e.disabled && mode != Mode::Glyph ? greyed(drawnColour) : drawnColour;
   const glm::vec2 lo = local.min, hi = local.max();
   const glm::vec2 half = 0.5f * local.size * glm::vec2(glm::length(glm::vec2(e.frame.toScreen[0])),
                                                        glm::length(glm::vec2(e.frame.toScreen[1])));

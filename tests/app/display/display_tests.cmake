@@ -1,0 +1,7 @@
+# The lobby drawn in a virtual X server large enough for both screen shapes it is checked at.
+find_program(ZD_XVFB_RUN xvfb-run)
+if(ZD_XVFB_RUN AND TARGET test_app)
+  add_test(NAME lobby_display
+    COMMAND ${ZD_XVFB_RUN} -a -s "-screen 0 2400x1080x24" $<TARGET_FILE:test_app> --gtest_filter=Screens/LobbyDisplayTest.*)
+  set_tests_properties(lobby_display PROPERTIES TIMEOUT 300)
+endif()
