@@ -1,32 +1,53 @@
 #include "engine/core/entity.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "engine/core/scene.h"
 
 namespace zd {
 
-Component* detail::findComponent(Entity* entity, bool (*matches)(Component*)) {
+bool detail::isEntity(const Object* object) { return dynamic_cast<const Entity*>(object) != nullptr; }
+bool detail::isComponent(const Object* object) { return dynamic_cast<const Component*>(object) != nullptr; }
+
+Component* detail::findComponent(Entity* entity, RefMatcher matches) {
   for (auto& c : entity->components())
     if (matches(c.get())) return c.get();
   return nullptr;
 }
 
-template <>
-bool Ref<Entity>::assignFromEntity(Entity* entity) {
-  reset(entity);
-  return true;
+RefMatcher RefBase::matcher() const {
+  if (!*matcher_) throw std::logic_error("a reference to a component type that is not registered");
+  return *matcher_;
 }
 
-template <>
-bool Ref<Entity>::assignObject(Object* object) {
+bool RefBase::assignFromEntity(Entity* entity) {
+  if (!entity) {
+    clear();
+    return true;
+  }
+  const RefMatcher matches = matcher();
+  if (matches(entity)) {
+    cell_ = entity->cell();
+    return true;
+  }
+  Component* c = detail::findComponent(entity, matches);
+  if (c) {
+    cell_ = c->cell();
+  } else {
+    cell_.reset();
+  }
+  return c != nullptr;
+}
+
+bool RefBase::assignObject(Object* object) {
   if (!object) {
     clear();
     return true;
   }
-  auto* e = dynamic_cast<Entity*>(object);
-  if (e) reset(e);
-  return e != nullptr;
+  if (!matcher()(object)) return false;
+  cell_ = object->cell();
+  return true;
 }
 
 Entity::Entity(Scene& scene, std::string entityName) : name(std::move(entityName)), scene_(&scene), transform_(*this) {}

@@ -1,6 +1,11 @@
 #pragma once
 // Ref<T>: a weak reference to an entity or a component. It tests false once its target is
 // destroyed. Every component field that points at a scene object is a Ref.
+//
+// A Ref has no virtual functions and needs T complete only where it is dereferenced or set
+// from a T*: a header may hold a Ref to a type it only declares. The type test that content
+// loading and template copying apply (is this object a T?) is stored once per type, where T is
+// complete: TypeRegistry::component<T>() stores it for every registered component type.
 
 #include <memory>
 
@@ -11,37 +16,62 @@ namespace zd {
 class Entity;
 class Component;
 
+// Tells whether an object is of a reference's target type.
+using RefMatcher = bool (*)(const Object*);
+
 namespace detail {
-// The first component on `entity` for which `matches` holds, or null (defined with Entity).
-Component* findComponent(Entity* entity, bool (*matches)(Component*));
+template <typename T>
+bool isA(const Object* object) {
+  return dynamic_cast<const T*>(object) != nullptr;
+}
+// Defined with Entity.
+bool isEntity(const Object* object);
+bool isComponent(const Object* object);
+// The first component on `entity` for which `matches` holds, or null.
+Component* findComponent(Entity* entity, RefMatcher matches);
 }  // namespace detail
+
+// The type test of Ref<T>; null until T is registered.
+template <typename T>
+inline RefMatcher refMatcher = nullptr;
+template <>
+inline RefMatcher refMatcher<Entity> = &detail::isEntity;
+template <>
+inline RefMatcher refMatcher<Component> = &detail::isComponent;
 
 // The type-erased face of a Ref, used by field reflection (content loading, template copying).
 class RefBase {
  public:
-  virtual ~RefBase() = default;
   Object* object() const { return cell_ ? cell_->target : nullptr; }
   void clear() { cell_.reset(); }
   // Points the reference at `entity`, or at the component of the referenced type on it.
   // Returns false when the entity lacks such a component.
-  virtual bool assignFromEntity(Entity* entity) = 0;
+  bool assignFromEntity(Entity* entity);
   // Points the reference at `object` when it has the referenced type; false otherwise.
-  virtual bool assignObject(Object* object) = 0;
+  bool assignObject(Object* object);
 
  protected:
+  explicit RefBase(const RefMatcher* matcher) : matcher_(matcher) {}
+  RefBase(const RefBase&) = default;
+  RefBase& operator=(const RefBase&) = default;
+  ~RefBase() = default;
+
   std::shared_ptr<Object::Cell> cell_;
+
+ private:
+  // The target type's test; a type never registered is a programming error (throws).
+  RefMatcher matcher() const;
+
+  const RefMatcher* matcher_;
 };
 
 template <typename T>
 class Ref final : public RefBase {
  public:
-  Ref() = default;
-  Ref(T* target) { reset(target); }  // NOLINT: implicit, as a pointer would be
-  Ref(const Ref& o) { cell_ = o.cell_; }
-  Ref& operator=(const Ref& o) {
-    cell_ = o.cell_;
-    return *this;
-  }
+  Ref() : RefBase(&refMatcher<T>) {}
+  Ref(T* target) : Ref() { reset(target); }  // NOLINT: implicit, as a pointer would be
+  Ref(const Ref&) = default;
+  Ref& operator=(const Ref&) = default;
   Ref& operator=(T* target) {
     reset(target);
     return *this;
@@ -58,35 +88,8 @@ class Ref final : public RefBase {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return object() != nullptr; }
-  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const Ref& o) const { return object() == o.object(); }
   bool operator==(const T* o) const { return get() == o; }
-
-  bool assignFromEntity(Entity* entity) override {
-    if (!entity) {
-      clear();
-      return true;
-    }
-    Component* c = detail::findComponent(entity, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
-    reset(dynamic_cast<T*>(c));
-    return c != nullptr;
-  }
-  bool assignObject(Object* object) override {
-    if (!object) {
-      clear();
-      return true;
-    }
-    if (auto* t = dynamic_cast<T*>(object)) {
-      reset(t);
-      return true;
-    }
-    return false;
-  }
 };
-
-// Entity references are resolved where Entity is complete (entity.cpp).
-template <>
-bool Ref<Entity>::assignFromEntity(Entity* entity);
-template <>
-bool Ref<Entity>::assignObject(Object* object);
 
 }  // namespace zd

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 
@@ -64,11 +66,13 @@ Scene::Scene(std::string name, SceneManager* manager) : name_(std::move(name)), 
 
 Scene::~Scene() { destroyAll(); }
 
+void Scene::setConfig(nlohmann::json config) { config_ = std::make_unique<nlohmann::json>(std::move(config)); }
+
 const nlohmann::json& Scene::config(std::string_view key) const {
   static const nlohmann::json kNull;
-  if (!config_.is_object()) return kNull;
-  auto it = config_.find(key);
-  return it == config_.end() ? kNull : *it;
+  if (!config_ || !config_->is_object()) return kNull;
+  auto it = config_->find(key);
+  return it == config_->end() ? kNull : *it;
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
@@ -185,9 +189,9 @@ std::vector<Entity*> Scene::findWithTag(std::string_view tag) const {
 // ---- component life ----
 
 void Scene::registerComponent(Component& c) {
-  const std::uint32_t hooks = c.type().hooks;
-  if (hooks & kHookFrame) frameHooks_.add(&c);
-  if (hooks & kHookFixedStep) fixedHooks_.add(&c);
+  const TypeInfo& type = c.type();
+  if (type.hasHook(HookBit::Frame)) frameHooks_.add(&c);
+  if (type.hasHook(HookBit::FixedStep)) fixedHooks_.add(&c);
   startQueue_.push_back(&c);
   if (running_ && building_ == 0 && c.entity().activeInHierarchy()) activateComponent(c);
 }
@@ -243,7 +247,7 @@ void Scene::runFirstFrames() {
       continue;
     }
     c->started_ = true;
-    if (c->type().hooks & kHookFirstFrame) c->onFirstFrame();
+    if (c->type().hasHook(HookBit::FirstFrame)) c->onFirstFrame();
   }
   // Components created during this phase start next frame, after the ones still waiting.
   waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
@@ -57,7 +57,7 @@ class Scene {
 
   // Scene-wide settings from content ("physics", "navigation", ...), null when absent.
   const nlohmann::json& config(std::string_view key) const;
-  void setConfig(nlohmann::json config) { config_ = std::move(config); }
+  void setConfig(nlohmann::json config);
 
   // Engine systems of this scene, created on first use.
   template <typename S>
@@ -141,7 +141,7 @@ class Scene {
   bool running_ = false;
   int building_ = 0;  // while > 0, new components wait to be activated
   double time_ = 0.0;
-  nlohmann::json config_;
+  std::unique_ptr<nlohmann::json> config_;  // null until set
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Entity*> roots_;
   std::vector<Entity*> destroyQueue_;

@@ -19,12 +19,12 @@
 namespace zd {
 
 // Which hooks a type overrides; the scene calls only those.
-enum HookBit : std::uint32_t {
-  kHookFrame = 1u << 0,
-  kHookFixedStep = 1u << 1,
-  kHookFirstFrame = 1u << 2,
-  kHookPointerClick = 1u << 3,
-  kHookCollisionEnter = 1u << 4,  // physics generates solid pairs only where someone hears them
+enum class HookBit : std::uint32_t {
+  Frame = 1u << 0,
+  FixedStep = 1u << 1,
+  FirstFrame = 1u << 2,
+  PointerClick = 1u << 3,
+  CollisionEnter = 1u << 4,  // physics generates solid pairs only where someone hears them
 };
 
 struct MethodInfo {
@@ -35,7 +35,9 @@ struct MethodInfo {
 struct TypeInfo {
   std::string name;
   int executionOrder = 0;  // lower runs first within each phase
-  std::uint32_t hooks = 0;
+  std::uint32_t hooks = 0;  // HookBit values
+
+  bool hasHook(HookBit hook) const { return (hooks & static_cast<std::uint32_t>(hook)) != 0; }
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
   std::map<std::string, MethodInfo, std::less<>> methods;
@@ -95,6 +97,7 @@ class TypeRegistry {
   template <typename T>
   TypeBuilder<T> component(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T>);
+    refTarget<T>();
     auto [it, inserted] = byType_.try_emplace(std::type_index(typeid(T)));
     if (inserted) {
       it->second = std::make_unique<TypeInfo>();
@@ -108,6 +111,13 @@ class TypeRegistry {
     return TypeBuilder<T>(*it->second);
   }
 
+  // Lets references to T (a base of registered types that is not registered itself) be set
+  // from content and kept by template copying; component<T>() does it for T.
+  template <typename T>
+  void refTarget() {
+    refMatcher<T> = &detail::isA<T>;
+  }
+
   const TypeInfo* find(std::string_view name) const;
   template <typename T>
   const TypeInfo* of() const {
@@ -119,13 +129,14 @@ class TypeRegistry {
   template <typename T>
   static std::uint32_t hooksOf() {
     std::uint32_t h = 0;
-    if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) h |= kHookFrame;
-    if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) h |= kHookFixedStep;
-    if constexpr (!std::is_same_v<decltype(&T::onFirstFrame), void (Component::*)()>) h |= kHookFirstFrame;
+    auto add = [&h](HookBit hook) { h |= static_cast<std::uint32_t>(hook); };
+    if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) add(HookBit::Frame);
+    if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) add(HookBit::FixedStep);
+    if constexpr (!std::is_same_v<decltype(&T::onFirstFrame), void (Component::*)()>) add(HookBit::FirstFrame);
     if constexpr (!std::is_same_v<decltype(&T::onPointerClick), void (Component::*)(const PointerEvent&)>)
-      h |= kHookPointerClick;
+      add(HookBit::PointerClick);
     if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Contact&)>)
-      h |= kHookCollisionEnter;
+      add(HookBit::CollisionEnter);
     return h;
   }
 

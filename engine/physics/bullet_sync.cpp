@@ -61,7 +61,7 @@ std::unique_ptr<btCollisionShape> makeShape(const ProxyShape& s) {
 
 bool hearsCollisions(const Entity& e) {
   for (const auto& comp : e.components())
-    if (comp->type().hooks & kHookCollisionEnter) return true;
+    if (comp->type().hasHook(HookBit::CollisionEnter)) return true;
   return false;
 }
 

@@ -25,7 +25,7 @@ const T* enabledComponent(const Entity& e) {
   return c && c->enabled() ? c : nullptr;
 }
 
-bool takesClicks(const Component& c) { return (c.type().hooks & kHookPointerClick) != 0; }
+bool takesClicks(const Component& c) { return c.type().hasHook(HookBit::PointerClick); }
 bool takesDrags(const Component& c) { return dynamic_cast<const PointerDragHandler*>(&c) != nullptr; }
 
 bool catchesPointers(const Entity& e) {

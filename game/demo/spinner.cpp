@@ -15,6 +15,4 @@ void Spinner::Tick() {
   Log::write("{0} tick {1}{2}", label, ticks, partner ? " with " + partner->name : std::string());
 }
 
-void registerDemoTypes() { TypeRegistry::instance().component<Spinner>("Spinner").method("Tick", &Spinner::Tick); }
-
 }  // namespace zd

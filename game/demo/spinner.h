@@ -24,6 +24,4 @@ class Spinner : public Component {
   void Tick();
 };
 
-void registerDemoTypes();
-
 }  // namespace zd

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/toast.h"
+#include "game/economy/wallet.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/economy/price_value.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
 

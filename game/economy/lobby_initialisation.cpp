@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "game/economy/price_value.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/toggle.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
 

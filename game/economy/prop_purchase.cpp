@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
+#include "game/economy/wallet.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 

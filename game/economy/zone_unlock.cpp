@@ -1,5 +1,7 @@
 #include "game/economy/zone_unlock.h"
 
+#include "game/economy/wallet.h"
+
 namespace zd {
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
 

@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings.h"
-#include "engine/core/type_registry.h"
 #include "engine/platform/account_service.h"
 
 namespace zd {
@@ -80,13 +79,6 @@ void Platform初始化::OnPlayTime(int code, const std::string& message) {
   if (const char* line = playTimeLine(code)) Log::write(line);
   if (code == kPlayAllowed && scene().manager()) scene().manager()->load("大厅");
   Log::write("code: {0} error Message: {1}", code, message);
-}
-
-void registerPlatformInit() {
-  TypeRegistry::instance()
-      .component<Platform初始化>("Platform初始化")
-      .method("SDK登录初始化", &Platform初始化::startLogin)
-      .method("SDK防沉迷初始化检测", &Platform初始化::SDK防沉迷初始化检测);
 }
 
 }  // namespace zd

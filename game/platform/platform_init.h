@@ -25,6 +25,4 @@ class Platform初始化 : public Component {
   void startLogin() { SDK登录初始化(); }
 };
 
-void registerPlatformInit();
-
 }  // namespace zd

@@ -5,6 +5,11 @@
 
 namespace zd {
 
-void registerGamePlatformTypes() { registerPlatformInit(); }
+void registerGamePlatformTypes() {
+  TypeRegistry::instance()
+      .component<Platform初始化>("Platform初始化")
+      .method("SDK登录初始化", &Platform初始化::startLogin)
+      .method("SDK防沉迷初始化检测", &Platform初始化::SDK防沉迷初始化检测);
+}
 
 }  // namespace zd

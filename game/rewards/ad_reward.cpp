@@ -3,17 +3,15 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
-#include "engine/core/type_registry.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toast.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 #include "game/rewards/two_hour_box.h"
 
 namespace zd {
 
 namespace {
-constexpr const char* kTypeName = "广告奖励";
 
 // An advertisement identifier from the settings file; an empty one is named in the log.
 std::string adSetting(const char* key) {
@@ -66,13 +64,6 @@ void 广告奖励::OnReward() {
     hideButton();
     Toasts::post("今天的视频奖励已领完，明天再来");
   }
-}
-
-void registerAdReward() {
-  TypeRegistry::instance()
-      .component<广告奖励>(kTypeName)
-      .method("Show", &广告奖励::Show)
-      .method("OnReward", &广告奖励::OnReward);
 }
 
 }  // namespace zd

@@ -20,6 +20,7 @@ class Twohourbox;
 class 广告奖励 : public Component {
  public:
   static constexpr const char* kJavaClass = "com.lantern.qvmo.ShowAds";
+  static constexpr const char* kTypeName = "广告奖励";
 
   Ref<Button> playbtn;             // starts a video
   std::shared_ptr<JavaObject> ao;  // the Java advertisement object, made at start-up
@@ -38,7 +39,5 @@ class 广告奖励 : public Component {
   int advertisementsLeft() const;
   void hideButton();
 };
-
-void registerAdReward();
 
 }  // namespace zd

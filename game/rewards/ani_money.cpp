@@ -2,7 +2,6 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/time.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -45,7 +44,5 @@ void AniMoney::onFixedStep() {
   }
   times = 0.0f;
 }
-
-void registerAniMoney() { TypeRegistry::instance().component<AniMoney>("AniMoney"); }
 
 }  // namespace zd

@@ -32,6 +32,4 @@ class AniMoney : public Component {
   void onFixedStep() override;
 };
 
-void registerAniMoney();
-
 }  // namespace zd

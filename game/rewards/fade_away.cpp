@@ -2,7 +2,6 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/time.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -36,7 +35,5 @@ void FadeAway::onFixedStep() {
     entity().setActive(false);
   }
 }
-
-void registerFadeAway() { TypeRegistry::instance().component<FadeAway>("FadeAway"); }
 
 }  // namespace zd

@@ -25,6 +25,4 @@ class FadeAway : public Component {
   void onFixedStep() override;
 };
 
-void registerFadeAway();
-
 }  // namespace zd

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/text.h"
 
 namespace zd {
@@ -49,7 +48,5 @@ void MonstterExTextTx::GradientEffects() {
     s = 0.0f;
   }
 }
-
-void registerMonstterExTextTx() { TypeRegistry::instance().component<MonstterExTextTx>("MonstterExTextTx"); }
 
 }  // namespace zd

@@ -34,6 +34,4 @@ class MonstterExTextTx : public Component {
 // The colour of hue `h` (0 to 1) at saturation `s` and value `v`, full opacity.
 glm::vec4 hsvColour(float h, float s, float v);
 
-void registerMonstterExTextTx();
-
 }  // namespace zd

@@ -5,7 +5,6 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/storage.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
@@ -131,19 +130,5 @@ void SaveAchievement::新人奖励() { reward(0, 100, 0); }
 void SaveAchievement::青铜奖励() { reward(1, 100, 0); }
 void SaveAchievement::白银奖励() { reward(2, 3000, 1); }
 void SaveAchievement::黄金奖励() { reward(3, 10000, 3); }
-
-void registerSaveAchievement() {
-  TypeRegistry::instance()
-      .component<SaveAchievement>("SaveAchievement")
-      .method("OnAchievement", &SaveAchievement::OnAchievement)
-      .method("新人奖励1", &SaveAchievement::新人奖励1)
-      .method("青铜奖励1", &SaveAchievement::青铜奖励1)
-      .method("白银奖励1", &SaveAchievement::白银奖励1)
-      .method("黄金奖励1", &SaveAchievement::黄金奖励1)
-      .method("新人奖励", &SaveAchievement::新人奖励)
-      .method("青铜奖励", &SaveAchievement::青铜奖励)
-      .method("白银奖励", &SaveAchievement::白银奖励)
-      .method("黄金奖励", &SaveAchievement::黄金奖励);
-}
 
 }  // namespace zd

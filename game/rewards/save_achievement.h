@@ -65,6 +65,4 @@ class SaveAchievement : public Component {
   void reward(std::size_t index, int coins, int sapphires);
 };
 
-void registerSaveAchievement();
-
 }  // namespace zd

@@ -7,11 +7,10 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/persistence/local_clock.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 #include "game/rewards/two_hour_box.h"
 
 namespace zd {
@@ -93,14 +92,6 @@ void TreasureChest::Receive宝箱() {
 void TreasureChest::OnSaveTreasuretims() {
   Receive宝箱();
   if (twohourbox) twohourbox->Twohuorbox();
-}
-
-void registerTreasureChest() {
-  TypeRegistry::instance()
-      .component<TreasureChest>("TreasureChest")
-      .method("Calculate", &TreasureChest::Calculate)
-      .method("Receive宝箱", &TreasureChest::Receive宝箱)
-      .method("OnSaveTreasuretims", &TreasureChest::OnSaveTreasuretims);
 }
 
 }  // namespace zd

@@ -38,6 +38,4 @@ class TreasureChest : public ChestCountdown {
   void OnSaveTreasuretims();
 };
 
-void registerTreasureChest();
-
 }  // namespace zd

@@ -5,7 +5,6 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
@@ -57,13 +56,6 @@ void Twohourbox::AdvertisementBox() {
   popUp(textmoney, coins);
   popUp(text蓝宝石, sapphires);
   Toasts::post("获得 " + std::to_string(coins) + " 金币和 " + std::to_string(sapphires) + " 蓝宝石");
-}
-
-void registerTwohourbox() {
-  TypeRegistry::instance()
-      .component<Twohourbox>("Twohourbox")
-      .method("Twohuorbox", &Twohourbox::Twohuorbox)
-      .method("AdvertisementBox", &Twohourbox::AdvertisementBox);
 }
 
 }  // namespace zd

@@ -24,6 +24,4 @@ class Twohourbox : public Component {
   void AdvertisementBox();
 };
 
-void registerTwohourbox();
-
 }  // namespace zd

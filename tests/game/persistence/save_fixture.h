@@ -17,15 +17,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle/battle_types.h"
-#include "game/battle/item_bar.h"
-#include "game/battle/item_slot.h"
 #include "game/economy/economy_types.h"
 #include "game/economy/wallet.h"
+#include "game/field/field_types.h"
+#include "game/item_bar/item_bar.h"
+#include "game/item_bar/item_bar_types.h"
+#include "game/item_bar/item_slot.h"
 #include "game/persistence/local_clock.h"
 #include "game/persistence/persistence_types.h"
 #include "game/persistence/save_file.h"
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_store_types.h"
+#include "game/save_store/save_system.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -62,8 +64,10 @@ class GameSceneTest : public SceneTest {
   GameSceneTest() {
     registerEngineTypes();
     registerGamePersistenceTypes();
+    registerGameItemBarTypes();
+    registerGameSaveStoreTypes();
     registerGameEconomyTypes();
-    registerGameBattleTypes();
+    registerGameFieldTypes();
     货币::Currency = 0;
     货币::Currency蓝宝石 = 0;
     pinClock(SystemTime(2026, 4, 20, 10, 0, 0));

@@ -17,7 +17,9 @@
 #include "game/persistence/local_clock.h"
 #include "game/persistence/persistence_types.h"
 #include "game/persistence/save_file.h"
-#include "game/persistence/save_system.h"
+#include "game/item_bar/item_bar_types.h"
+#include "game/save_store/save_store_types.h"
+#include "game/save_store/save_system.h"
 #include "game/rewards/rewards_types.h"
 #include "game/rewards/treasure_chest.h"
 #include "game/rewards/two_hour_box.h"
@@ -30,6 +32,8 @@ class LobbyTest : public SceneTest {
   LobbyTest() {
     registerEngineTypes();
     registerGamePersistenceTypes();
+    registerGameItemBarTypes();
+    registerGameSaveStoreTypes();
     registerGameEconomyTypes();
     registerGameRewardsTypes();
     货币::Currency = 0;

@@ -1,13 +1,12 @@
-#include "game/battle/battle_types.h"
+#include "game/item_bar/item_bar_types.h"
 
 #include "engine/core/type_registry.h"
-#include "game/battle/battle_initializer.h"
-#include "game/battle/item_bar.h"
-#include "game/battle/item_slot.h"
+#include "game/item_bar/item_bar.h"
+#include "game/item_bar/item_slot.h"
 
 namespace zd {
 
-void registerGameBattleTypes() {
+void registerGameItemBarTypes() {
   auto& registry = TypeRegistry::instance();
   registry.component<Goods>("Goods")
       .method("StartIgrow", &Goods::StartIgrow)
@@ -17,7 +16,6 @@ void registerGameBattleTypes() {
       .method("ActivateTtems", &ActivateTtem::ActivateTtems)
       .method("ReGoodsPrefad", &ActivateTtem::ReGoodsPrefad)
       .method("TextUpdate", &ActivateTtem::TextUpdate);
-  registry.component<InitializeGame>("InitializeGame").order(InitializeGame::kExecutionOrder);
 }
 
 }  // namespace zd

@@ -1,6 +1,6 @@
 #pragma once
 // SaveSystem: the save store, one per scene that keeps progress. At its creation (onCreate, before
-// any first frame of the scene) it loads the wallet into the static counters of 货币, the
+// any first frame of the scene) it loads the wallet into the WalletCounters (货币's), the
 // inventory, the settings with the daily reset of the advertisement counter and, where `chest` is
 // set, the chest countdown. Whenever the application is paused or resumed (onPause) it writes the
 // settings, the chosen items and the inventory, and in the lobby "大厅" also the clock and the chest.
@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "engine/core/component.h"
-#include "game/battle/item_bar.h"
 #include "game/persistence/allocation.h"
 #include "game/persistence/chest_countdown.h"
 #include "game/persistence/goods_class_s.h"
@@ -20,6 +19,7 @@
 
 namespace zd {
 
+class Goods;
 class 货币;
 
 class SaveSystem : public Component {
@@ -70,6 +70,3 @@ class SaveSystem : public Component {
 };
 
 }  // namespace zd
-
-// The wallet refers back to the store; its definition completes the type of `Get`.
-#include "game/economy/wallet.h"

@@ -2,12 +2,16 @@
 // ActivateTtem: the controller on each slot of the item bar. Its controls select the slot (battle),
 // remove it (lobby) and refresh its count text. The bar is found among the slot's ancestors (the
 // slot included) at its first frame. Hook: onFirstFrame.
+//
+// The save store stands above the bar (it saves the bar's records), so a removal reaches it by
+// its registered method "ChoiceGoods", not by its header.
 
 #include "engine/core/component.h"
-#include "game/battle/item_bar.h"
-#include "game/persistence/save_system.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
+
+class SaveSystem;
 
 class ActivateTtem : public Component {
  public:

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
-#include "game/battle/player_goods.h"
+#include "game/item_bar/player_goods.h"
 
 namespace zd {
 

@@ -1,4 +1,4 @@
-#include "game/battle/item_slot.h"
+#include "game/item_bar/item_slot.h"
 
 #include <string>
 
@@ -20,10 +20,9 @@ void ActivateTtem::ActivateTtems() {
 }
 
 void ActivateTtem::ReGoodsPrefad() {
-  Entity* store = scene().find(kSaveStoreName);
-  saveSystem = store ? store->getComponent<SaveSystem>() : nullptr;
+  saveSystem.assignFromEntity(scene().find(kSaveStoreName));
   if (goods) goods->RePrefad(&entity());
-  if (saveSystem) saveSystem->ChoiceGoods();
+  if (auto* store = static_cast<Component*>(saveSystem.object())) store->call("ChoiceGoods");
   scene().destroy(entity());
 }
 

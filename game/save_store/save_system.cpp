@@ -1,4 +1,4 @@
-#include "game/persistence/save_system.h"
+#include "game/save_store/save_system.h"
 
 #include <tuple>
 
@@ -9,7 +9,9 @@
 #include "engine/ui/toggle.h"
 #include "game/persistence/currency.h"
 #include "game/persistence/local_clock.h"
+#include "game/item_bar/item_bar.h"
 #include "game/persistence/save_file.h"
+#include "game/save_store/wallet_counters.h"
 
 namespace zd {
 
@@ -49,15 +51,15 @@ void SaveSystem::onPause(bool /*paused*/) {
 // ---- wallet ----
 
 void SaveSystem::SaveSystemMoney() {
-  Currency record(货币::Currency, 货币::Currency蓝宝石);
+  Currency record(WalletCounters::Currency, WalletCounters::Currency蓝宝石);
   SaveFile::write(SaveFile::path(SaveFile::k信息), record);
 }
 
 void SaveSystem::LoadFromMoney() {
   const std::string path = SaveFile::path(SaveFile::k信息);
   if (auto record = SaveFile::read<Currency>(path)) {
-    货币::Currency = record->存储币;
-    货币::Currency蓝宝石 = record->存储蓝宝石;
+    WalletCounters::Currency = record->存储币;
+    WalletCounters::Currency蓝宝石 = record->存储蓝宝石;
     return;
   }
   Storage::createEmpty(path);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_initializer.h"
-#include "game/battle/selected_item.h"
+#include "game/field/battle_initializer.h"
+#include "game/item_bar/selected_item.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd {

@@ -1,4 +1,6 @@
-#include "game/battle/battle_initializer.h"
+#include "game/field/battle_initializer.h"
+
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 

@@ -14,8 +14,8 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
-#include "game/battle/player_goods.h"
-#include "game/battle/selected_item.h"
+#include "game/item_bar/player_goods.h"
+#include "game/item_bar/selected_item.h"
 
 namespace zd {
 

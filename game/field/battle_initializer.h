@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/battle/player_goods.h"
-#include "game/persistence/save_system.h"
+#include "game/item_bar/player_goods.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
 

@@ -1,4 +1,4 @@
-#include "game/battle/item_bar.h"
+#include "game/item_bar/item_bar.h"
 
 #include <algorithm>
 

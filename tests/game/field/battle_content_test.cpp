@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/battle/battle_initializer.h"
+#include "game/field/battle_initializer.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd {
