@@ -2,7 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/battle/item_bar.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 

@@ -7,7 +7,7 @@
 #include "app/battle_lookup.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "game/battle/item_bar.h"
+#include "game/item_bar/item_bar.h"
 #include "game/economy/bounty.h"
 #include "game/economy/wallet.h"
 

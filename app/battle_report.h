@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ref.h"
-#include "game/battle/item_bar.h"
+#include "game/item_bar/item_bar.h"
 
 namespace zd {
 
