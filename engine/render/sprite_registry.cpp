@@ -13,11 +13,12 @@ namespace zd {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SpriteShape>, 4> kShapes{{
+constexpr std::array<std::pair<std::string_view, SpriteShape>, 5> kShapes{{
     {"rect", SpriteShape::Rect},
     {"roundedRect", SpriteShape::RoundedRect},
     {"circle", SpriteShape::Circle},
     {"diamond", SpriteShape::Diamond},
+    {"triangle", SpriteShape::Triangle},
 }};
 
 const SpriteShape* shapeNamed(std::string_view name) {
@@ -26,12 +27,20 @@ const SpriteShape* shapeNamed(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-SpriteShape Sprite::shapeKind() const {
-  const SpriteShape* s = shapeNamed(shape);
+SpriteShape shapeOf(std::string_view name) {
+  const SpriteShape* s = shapeNamed(name);
   return s ? *s : SpriteShape::Rect;
 }
+
+std::string badShape(const std::string& shape) {
+  return shapeNamed(shape) ? "" : "shape: \"" + shape + "\" is not rect, roundedRect, circle, diamond or triangle";
+}
+
+}  // namespace
+
+SpriteShape SpriteLayer::shapeKind() const { return shapeOf(shape); }
+
+SpriteShape Sprite::shapeKind() const { return shapeOf(shape); }
 
 bool SpriteRegistry::load(const std::string& path, std::string& error) {
   sprites_.clear();
@@ -45,7 +54,9 @@ bool SpriteRegistry::load(const std::string& path, std::string& error) {
   for (const auto& [name, value] : j.items()) {
     Sprite sprite;
     std::string bad = value.is_object() ? fromJson(value, sprite, {.rejectUnknownKeys = true}) : "expected an object";
-    if (bad.empty() && !shapeNamed(sprite.shape)) bad = "shape: \"" + sprite.shape + "\" is not rect, roundedRect, circle or diamond";
+    if (bad.empty()) bad = badShape(sprite.shape);
+    for (std::size_t i = 0; bad.empty() && i < sprite.layers.size(); ++i)
+      if (std::string b = badShape(sprite.layers[i].shape); !b.empty()) bad = "layers[" + std::to_string(i) + "]: " + b;
     if (!bad.empty()) {
       error = path + ": sprite \"" + name + "\": " + bad;
       sprites_.clear();

@@ -7,6 +7,8 @@
 
 #include "engine/core/content_loader.h"
 #include "engine/core/entity.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/image.h"
 #include "game/game_types.h"
 #include "tests/support/scene_fixture.h"
 
@@ -25,6 +27,11 @@ class EmptyRequiredReferences final : public FieldVisitor {
     if (!ref.object()) empty.emplace_back(name);
   }
 };
+
+void collectSprites(Entity& e, const SpriteRegistry& sprites, std::vector<std::string>& missing) {
+  for (Image* image : e.getComponentsInChildren<Image>(true))
+    if (!image->sprite.empty() && !sprites.find(image->sprite)) missing.push_back(image->entity().path() + " " + image->sprite);
+}
 
 void collect(Entity& e, std::vector<std::string>& faults) {
   for (const auto& c : e.components()) {
@@ -52,6 +59,20 @@ TEST(ShippedScenesTest, EveryRequiredReferenceIsSet) {
     ++scenes;
   }
   EXPECT_GE(scenes, 2);
+}
+
+TEST(ShippedScenesTest, EveryImageNamesAShippedSprite) {
+  registerGameTypes();
+  ContentLoader content(ZD_TEST_CONTENT_DIR);
+  SpriteRegistry sprites;
+  std::string error;
+  ASSERT_TRUE(sprites.load((content.contentDir() / "sprites.json").string(), error)) << error;
+  for (const char* name : {"大厅", "登录"}) {
+    std::unique_ptr<Scene> scene = content.loadScene(name);
+    std::vector<std::string> missing;
+    for (Entity* root : scene->roots()) collectSprites(*root, sprites, missing);
+    EXPECT_TRUE(missing.empty()) << name << ": " << ::testing::PrintToString(missing);
+  }
 }
 
 }  // namespace

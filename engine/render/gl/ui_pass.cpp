@@ -39,7 +39,8 @@ void main() {
 )";
 
 // Modes: 0 solid, 1 glyph (atlas coverage), 2 circle (an ellipse in a stretched rectangle),
-// 3 rounded rectangle (corner radius in pixels, whatever the aspect), 4 diamond; shapes are masks
+// 3 rounded rectangle (corner radius in pixels, whatever the aspect), 4 diamond, 5 triangle
+// (apex at the top of the rectangle); shapes are masks
 // over uv 0..1 with a one-pixel soft edge. Full precision: Mesa's software rasteriser runs
 // mediump slower, converting to and from half floats (measured: the UI took twice as long).
 const char* const kFragment = R"(
@@ -62,8 +63,10 @@ void main() {
   float r = min(min(vHalfSize.x, vHalfSize.y) * 0.35, 18.0);
   vec2 q = abs(p * vHalfSize) - (vHalfSize - r);
   float a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
-#else
+#elif MODE == 4
   float a = edge(abs(p.x) + abs(p.y) - 1.0);
+#else
+  float a = edge(max(2.0 * abs(p.x) + p.y - 1.0, -p.y - 1.0));
 #endif
   oColour = vec4(vColour.rgb, vColour.a * a);
 }
@@ -119,11 +122,39 @@ void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& d
   const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, half};
   const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, half};
   const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, half};
+  pushQuad(bl, br, tr, tl, mode);
+}
+
+void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode) {
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
   if (runs_.empty() || runs_.back().mode != mode)
     runs_.push_back({mode, 6});
   else
     runs_.back().vertices += 6;
+}
+
+void UiPass::addTurnedQuad(const UiElement& e, const UiRect& local, float degrees, const glm::vec4& drawnColour,
+                           Mode mode) {
+  if (drawnColour.a <= 0.0f) return;
+  const glm::vec4 colour = e.disabled ? greyed(drawnColour) : drawnColour;
+  const float r = glm::radians(degrees);
+  const glm::vec2 c = local.centre(), h = local.size * 0.5f;
+  const glm::vec2 ax(std::cos(r), std::sin(r)), ay(-std::sin(r), std::cos(r));
+  auto corner = [&](float sx, float sy) { return e.frame.toScreenPoint(c + ax * (sx * h.x) + ay * (sy * h.y)); };
+  const glm::vec2 scale(glm::length(glm::vec2(e.frame.toScreen[0])), glm::length(glm::vec2(e.frame.toScreen[1])));
+  const glm::vec2 half = h * scale;
+  const Vertex bl{corner(-1, -1), {0, 0}, colour, half};
+  const Vertex br{corner(1, -1), {1, 0}, colour, half};
+  const Vertex tr{corner(1, 1), {1, 1}, colour, half};
+  const Vertex tl{corner(-1, 1), {0, 1}, colour, half};
+  pushQuad(bl, br, tr, tl, mode);
+}
+
+void UiPass::drawLayer(const UiElement& e, const SpriteLayer& layer, const glm::vec4& tint) {
+  const UiRect& image = e.frame.local;
+  const UiRect local{image.min + image.size * glm::vec2(layer.rect.x, layer.rect.y),
+                     image.size * glm::vec2(layer.rect.z, layer.rect.w)};
+  addTurnedQuad(e, local, layer.rotation, layer.color * tint, kShapeModes[static_cast<int>(layer.shapeKind())]);
 }
 
 void UiPass::drawImage(const UiElement& e) {
@@ -136,8 +167,9 @@ void UiPass::drawImage(const UiElement& e) {
     addQuad(e, rect, image.color, Mode::Solid);
     return;
   }
-  static constexpr Mode kModes[] = {Mode::Solid, Mode::RoundedRect, Mode::Circle, Mode::Diamond};
-  addQuad(e, rect, sprite->color * image.color, kModes[static_cast<int>(sprite->shapeKind())]);
+  addQuad(e, rect, sprite->color * image.color, kShapeModes[static_cast<int>(sprite->shapeKind())]);
+  // Layers take the image's opacity; their colours are their own.
+  for (const SpriteLayer& layer : sprite->layers) drawLayer(e, layer, glm::vec4(1, 1, 1, image.color.a));
   if (!sprite->glyph.empty()) {
     const float side = std::min(rect.size.x, rect.size.y);
     const glm::vec4 colour = sprite->glyphColor * glm::vec4(1, 1, 1, image.color.a);

@@ -36,7 +36,9 @@ class UiPass {
   int draw(Scene& scene, glm::ivec2 screenSize);
 
  private:
-  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Count };
+  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Triangle, Count };
+  // The mode that draws each SpriteShape.
+  static constexpr Mode kShapeModes[] = {Mode::Solid, Mode::RoundedRect, Mode::Circle, Mode::Diamond, Mode::Triangle};
   struct Run {
     Mode mode;
     int vertices;
@@ -55,6 +57,10 @@ class UiPass {
   // A local rectangle of the element, with uv (0,0) at its bottom-left for shapes.
   void addQuad(const UiElement& e, const UiRect& local, const glm::vec4& colour, Mode mode,
                glm::vec2 uvBottomLeft = {0, 0}, glm::vec2 uvTopRight = {1, 1});
+  void pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode);
+  // A shape in `local` turned by `degrees` about its centre.
+  void addTurnedQuad(const UiElement& e, const UiRect& local, float degrees, const glm::vec4& colour, Mode mode);
+  void drawLayer(const UiElement& e, const SpriteLayer& layer, const glm::vec4& tint);
 
   const SpriteRegistry& sprites_;
   GlyphAtlas atlas_;

@@ -155,10 +155,24 @@ TEST_P(LobbyDisplayTest, EveryTextReadsInEveryStateOfTheLobby) {
   click("/Canvas/购买/确认");  // no coins: the toast says so
   runFrames(2);
   expectEveryTextReads("feedback");
+  click("/Canvas/购买/选择");  // a chosen item on the bar
   click("/Canvas/购买/关闭");
   EXPECT_TRUE(handleBackKey(scene()));
   runFrames(1);
   expectEveryTextReads("quit");
+  EXPECT_TRUE(handleBackKey(scene()));
+
+  // Every item owned: the whole panel of icons.
+  货币::Currency蓝宝石 = 100000;
+  click("/Canvas/商店按钮");
+  runFrames(1);
+  for (int i = 0; i < 11; ++i) {
+    click(*at("/Canvas/商店").getComponent<PropPurchase>()->offerAt(0));
+    runFrames(1);
+  }
+  click("/Canvas/道具按钮");
+  runFrames(2);
+  expectEveryTextReads("all-items");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LobbyDisplayTest, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080)),

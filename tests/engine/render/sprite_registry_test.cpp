@@ -36,6 +36,20 @@ TEST_F(SpriteFile, NamesShapesColoursAndGlyphs) {
   EXPECT_FALSE(sprites.find("gem"));
 }
 
+TEST_F(SpriteFile, LayersKeepTheirOrderPlaceAndTurn) {
+  ASSERT_TRUE(sprites.load(write(R"({"grenade": {"layers": [
+      {"shape": "circle", "color": "#4E7A3A", "rect": [0.2, 0.1, 0.6, 0.6]},
+      {"shape": "triangle", "rect": [0.4, 0.7, 0.2, 0.2], "rotation": -30}]}})"),
+                           error))
+      << error;
+  const Sprite& grenade = *sprites.find("grenade");
+  ASSERT_EQ(grenade.layers.size(), 2u);
+  EXPECT_EQ(grenade.layers[0].shapeKind(), SpriteShape::Circle);
+  EXPECT_FLOAT_EQ(grenade.layers[0].rect.z, 0.6f);
+  EXPECT_EQ(grenade.layers[1].shapeKind(), SpriteShape::Triangle);
+  EXPECT_FLOAT_EQ(grenade.layers[1].rotation, -30.0f);
+}
+
 TEST_F(SpriteFile, MissingFileMeansNoSprites) {
   EXPECT_TRUE(sprites.load(data.path() + "/none.json", error));
   EXPECT_EQ(sprites.size(), 0u);
@@ -51,7 +65,9 @@ TEST_F(SpriteFile, DamagedFilesAreRefusedWithTheirPlace) {
                         Case{R"({"coin": {"shape": "star"}})", "sprite \"coin\": shape: \"star\""},
                         Case{R"({"coin": {"colour": "#FFFFFF"}})", "sprite \"coin\""},
                         Case{R"({"coin": {"color": "yellow"}})", "sprite \"coin\": color"},
-                        Case{R"({"coin": 3})", "sprite \"coin\": expected an object"}}) {
+                        Case{R"({"coin": 3})", "sprite \"coin\": expected an object"},
+                        Case{R"({"gem": {"layers": [{"shape": "circle"}, {"shape": "star"}]}})",
+                             "sprite \"gem\": layers[1]: shape: \"star\""}}) {
     error.clear();
     const std::string path = write(c.text);
     EXPECT_FALSE(sprites.load(path, error)) << c.text;
