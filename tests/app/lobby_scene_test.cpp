@@ -74,7 +74,7 @@ TEST_F(LobbySceneTest, TheShopUnlocksAnOfferForSapphires) {
   runFrames(1);
   ASSERT_TRUE(at("/Canvas/商店").activeSelf());
   EXPECT_FALSE(at("/Canvas/道具面板").activeSelf());
-  货币::Currency蓝宝石 = 60;
+  货币::Currency蓝宝石 = 30;  // the missile's unlock price
   Entity* offer = at("/Canvas/商店").getComponent<PropPurchase>()->offerAt(0);
   ASSERT_TRUE(offer);
   click(*offer);
