@@ -12,7 +12,7 @@ Scene& Component::scene() const { return entity_->scene(); }
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : std::string_view(); }
 
 void Component::setEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled || removed_) return;
   enabled_ = enabled;
   if (!entity_->activeInHierarchy() || !scene().running()) return;
   if (enabled) {

@@ -81,6 +81,7 @@ class Component : public Object {
   bool started_ = false;     // onFirstFrame ran
   bool enableSent_ = false;  // onEnable sent and onDisable not yet
   bool dead_ = false;        // destroyed; about to be freed
+  bool removed_ = false;     // taken off its entity; freed at the destruction phase
 };
 
 }  // namespace zd

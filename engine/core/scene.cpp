@@ -197,7 +197,7 @@ void Scene::registerComponent(Component& c) {
 }
 
 void Scene::activateComponent(Component& c) {
-  if (c.dead_) return;
+  if (c.dead_ || c.removed_) return;
   if (!c.created_) {
     c.created_ = true;
     c.onCreate();
@@ -273,7 +273,7 @@ void Scene::sendPause(bool paused) {
   std::vector<Ref<Component>> all;
   for (const auto& e : entities_)
     for (const auto& c : e->components_)
-      if (c->created_) all.emplace_back(c.get());
+      if (c->created_ && !c->removed_) all.emplace_back(c.get());
   for (auto& c : all)
     if (c) c->onPause(paused);
 }
@@ -281,6 +281,7 @@ void Scene::sendPause(bool paused) {
 // ---- delayed calls ----
 
 void Scene::schedule(Component& c, std::string_view method, double delay, double interval, MethodArg arg) {
+  if (c.removed_) return;
   const MethodInfo* m = c.type().method(method);
   if (!m) {
     Log::write("{0} has no method {1} to schedule", c.typeName(), method);
@@ -349,7 +350,42 @@ void Scene::destroy(Entity& entity, float delaySeconds) {
   }
 }
 
+void Scene::destroy(Component& component) {
+  assert(&component.scene() == this);
+  if (component.removed_ || component.dead_) return;
+  component.removed_ = true;
+  cancel(component, {});
+  component.enabled_ = false;
+  deactivateComponent(component);
+  removedComponents_.push_back(&component);
+}
+
+void Scene::freeRemovedComponents() {
+  if (removedComponents_.empty()) return;
+  std::vector<Component*> removed;
+  removed.swap(removedComponents_);
+  for (Component* c : removed) {
+    if (c->created_) c->onDestroy();
+    c->dead_ = true;
+  }
+  forgetDead();
+  for (Component* c : removed) {
+    auto& owned = c->entity_->components_;
+    std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  }
+}
+
+void Scene::forgetDead() {
+  auto isDead = [](Component* c) { return c->dead_; };
+  std::erase_if(frameHooks_.items, isDead);
+  std::erase_if(frameHooks_.pending, isDead);
+  std::erase_if(fixedHooks_.items, isDead);
+  std::erase_if(fixedHooks_.pending, isDead);
+  std::erase_if(startQueue_, isDead);
+}
+
 void Scene::runDestructions() {
+  freeRemovedComponents();
   for (auto& t : timedDestructions_) {
     if (t.entity && !t.entity->destroying_ && t.due <= time_ + kTimeEpsilon) {
       markDestroying(*t.entity);
@@ -384,12 +420,9 @@ void Scene::destroyNow(std::vector<Entity*> doomed) {
       if (c.created_) c.onDestroy();
       c.dead_ = true;
     }
-  auto isDead = [](Component* c) { return c->dead_; };
-  std::erase_if(frameHooks_.items, isDead);
-  std::erase_if(frameHooks_.pending, isDead);
-  std::erase_if(fixedHooks_.items, isDead);
-  std::erase_if(fixedHooks_.pending, isDead);
-  std::erase_if(startQueue_, isDead);
+  // A component removed earlier in the frame dies with its entity.
+  std::erase_if(removedComponents_, [](Component* c) { return c->dead_; });
+  forgetDead();
   for (Entity* e : all) {
     Entity* p = e->parent();
     if (p && !p->doomed_) std::erase(p->transform().children_, e);
@@ -401,6 +434,7 @@ void Scene::destroyNow(std::vector<Entity*> doomed) {
 void Scene::destroyAll() {
   if (!roots_.empty()) destroyNow(roots_);
   destroyQueue_.clear();
+  removedComponents_.clear();
   timedDestructions_.clear();
   delayed_.clear();
   running_ = false;

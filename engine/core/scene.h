@@ -46,6 +46,10 @@ class Scene {
   // Destroys the entity with its children at the destruction phase of the frame in which
   // `delaySeconds` of scene time have passed.
   void destroy(Entity& entity, float delaySeconds = 0.0f);
+  // Removes one component from its live entity: from now on it gets no calls and its delayed
+  // calls are cancelled; onDisable runs at once, onDestroy at the frame's destruction phase,
+  // where the component and its fields are freed and Refs to it test false. The entity stays.
+  void destroy(Component& component);
 
   // Lookups. find() returns an active entity of that name anywhere in the scene, or null;
   // findPath() takes "/Root/Child" and also finds inactive entities.
@@ -129,6 +133,8 @@ class Scene {
   void deactivateComponent(Component& c);
   void markDestroying(Entity& e);
   void destroyNow(std::vector<Entity*> doomed);
+  void freeRemovedComponents();
+  void forgetDead();
   void collectDoomed(Entity& e, std::vector<Entity*>& out);
   Entity& instantiateAt(const Entity& source, Entity* parent, const glm::vec3* position, const glm::quat* rotation);
   void collectSubtree(Entity& root, std::vector<Entity*>& out) const;
@@ -145,6 +151,7 @@ class Scene {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Entity*> roots_;
   std::vector<Entity*> destroyQueue_;
+  std::vector<Component*> removedComponents_;
   std::vector<TimedDestruction> timedDestructions_;
   HookList frameHooks_;
   HookList fixedHooks_;

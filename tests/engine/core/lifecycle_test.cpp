@@ -140,5 +140,61 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
   Time::setScale(1.0f);
 }
 
+// On its fixed step it removes itself from its entity, as a task that has done its work does.
+class SelfRemover : public Recorder {
+ public:
+  void onFixedStep() override {
+    Recorder::onFixedStep();
+    scene().destroy(*this);
+  }
+};
+
+TEST_F(LifecycleTest, ARemovedComponentGoesWithItsDelayedCallsAndTheEntityStays) {
+  Entity* e = nullptr;
+  Recorder* keeper = nullptr;
+  SelfRemover* remover = nullptr;
+  startScene([&](Scene& s) {
+    TypeRegistry::instance().component<SelfRemover>("SelfRemover").method("Ping", &Recorder::Ping);
+    e = &s.createEntity("a");
+    keeper = &add<Recorder>(*e, "keeper");
+    remover = &add<SelfRemover>(*e, "task");
+  });
+  runFrames(1, 0.0f);  // first frames, no fixed step yet
+  remover->scheduleRepeating("Ping", 0.0f, 0.01f);
+  Ref<Component> removed(remover);
+  hookLog().clear();
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("keeper.fixed", "task.fixed", "task.disable", "keeper.frame", "task.destroy"));
+  EXPECT_FALSE(removed);
+  EXPECT_EQ(e->components().size(), 1u);
+  EXPECT_EQ(e->getComponent<SelfRemover>(), nullptr);
+  hookLog().clear();
+  runFrames(3, 0.02f);
+  EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "keeper.frame"), 3);
+  EXPECT_EQ(std::count_if(hookLog().begin(), hookLog().end(), [](const std::string& l) { return l.starts_with("task."); }), 0);
+  (void)keeper;
+}
+
+TEST_F(LifecycleTest, RemovingAComponentTwiceOrWithItsEntityDestroysItOnce) {
+  struct Case {
+    const char* what;
+    bool alsoDestroyEntity;
+  };
+  for (const Case c : {Case{"twice", false}, Case{"with its entity", true}}) {
+    Entity* e = nullptr;
+    Recorder* r = nullptr;
+    startScene([&](Scene& s) { r = &add<Recorder>(*(e = &s.createEntity("a")), "a"); });
+    runFrames(1, 0.0f);
+    hookLog().clear();
+    scene().destroy(*r);
+    scene().destroy(*r);
+    r->setEnabled(true);  // no way back
+    r->schedule("Ping", 0.0f);
+    if (c.alsoDestroyEntity) scene().destroy(*e);
+    runFrames(2, 0.02f);
+    EXPECT_THAT(hookLog(), ElementsAre("a.disable", "a.destroy")) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zd::test
