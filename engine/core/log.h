@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/number_text.h"
+
 namespace zd {
 
 class Log {
@@ -38,6 +40,8 @@ class Log {
       return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, bool>) {
       return value ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, float>) {
+      return floatText(value);
     } else {
       std::ostringstream out;
       out << value;
