@@ -3,7 +3,9 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/entity.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
 
 namespace zd {
 
@@ -24,6 +26,20 @@ void AnimClip::advance(float dt) {
   if (!animator) animator = entity().getComponentInParent<Animator>();
   if (!animator || !animator->isActiveAndEnabled()) return;
   play(*animator, e->transform(), dt);
+}
+
+void AnimClip::reachFullPose() {
+  if (fullPoseEvent.empty()) return;
+  // Refs first: a receiver may add or remove components while it runs.
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : entity().components())
+    if (c->type().method(fullPoseEvent)) receivers.emplace_back(c.get());
+  if (receivers.empty()) {
+    Log::write("{0}: no component takes the animation event {1}", entity().path(), fullPoseEvent);
+    return;
+  }
+  for (const Ref<Component>& c : receivers)
+    if (c) c->call(fullPoseEvent);
 }
 
 void AnimClip::leaveRest(const Transform& t) {

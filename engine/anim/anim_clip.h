@@ -6,6 +6,10 @@
 // it; while it plays it owns the parts of the transform its header names.
 //
 // Clips advance once a frame, after the delayed calls and after navigation (AnimationSystem).
+//
+// Animation event: a clip with `fullPoseEvent` set calls that method by name (no argument) on
+// every component of its own entity that registers it, each time the clip reaches its full pose
+// (fallen, at full height, at the far end of a swing). A box's death fall calls "Death" so.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,11 +27,13 @@ class AnimClip : public Component {
   std::string parameter;   // the Animator parameter that drives the clip
   Ref<Entity> target;      // the entity moved; this entity when unset
   Ref<Animator> animator;  // when unset, the nearest Animator on this entity or above, found at first use
+  std::string fullPoseEvent;  // method called on this entity's components at the full pose; "" for none
 
   void fields(FieldVisitor& v) override {
     field(v, "parameter", parameter);
     field(v, "target", target);
     field(v, "animator", animator);
+    field(v, "fullPoseEvent", fullPoseEvent);
   }
   void onEnable() override;
   void onDisable() override;
@@ -47,6 +53,8 @@ class AnimClip : public Component {
   // Back at rest: restores the pose and lets go of the target.
   void reachRest(Transform& t);
   bool atRest() const { return !moving_; }
+  // Sends the animation event; the clips call it as they reach the full pose.
+  void reachFullPose();
   // Smooth start and stop over 0..1.
   static float ease(float t) { return t * t * (3.0f - 2.0f * t); }
   // `axis` made unit length; +x when it is zero.

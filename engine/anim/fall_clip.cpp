@@ -12,7 +12,9 @@ void FallClip::play(const Animator& a, Transform& t, float dt) {
   if (atRest() && !on) return;
   leaveRest(t);
   const float change = dt / std::max(duration, 1e-3f);
+  const float before = progress_;
   progress_ = std::clamp(progress_ + (on ? change : -change), 0.0f, 1.0f);
+  if (before < 1.0f && progress_ >= 1.0f) reachFullPose();
   if (progress_ <= 0.0f) {
     reachRest(t);
     return;

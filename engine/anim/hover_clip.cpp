@@ -17,7 +17,9 @@ void HoverClip::play(const Animator& a, Transform& t, float dt) {
     bobPhase_ = 0.0f;
   }
   const float change = dt / std::max(riseTime, 1e-3f);
+  const float before = lift_;
   lift_ = std::clamp(lift_ + (on ? change : -change), 0.0f, 1.0f);
+  if (before < 1.0f && lift_ >= 1.0f) reachFullPose();
   if (lift_ <= 0.0f) {
     reachRest(t);
     return;

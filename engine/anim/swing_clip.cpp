@@ -18,7 +18,9 @@ void SwingClip::play(const Animator& a, Transform& t, float dt) {
   }
   // Off on the way out: turn back at the same point of the arc.
   if (!on && phase_ < 0.5f) phase_ = 1.0f - phase_;
+  const float before = phase_;
   phase_ += dt / std::max(period, 1e-3f);
+  if (before < 0.5f && phase_ >= 0.5f) reachFullPose();
   if (phase_ >= 1.0f) {
     if (!on) {
       reachRest(t);

@@ -8,6 +8,7 @@
 #include "engine/anim/fall_clip.h"
 #include "engine/anim/hover_clip.h"
 #include "engine/anim/swing_clip.h"
+#include "engine/core/type_registry.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace zd::test {
@@ -134,6 +135,44 @@ TEST_F(ClipsTest, FallTurnsTheBodyOverAndBackKeepingItsPosition) {
   animator.setBool("死亡", false);
   runSeconds(0.6);
   EXPECT_EQ(monster.transform().localRotation, glm::quat(1, 0, 0, 0));
+}
+
+// Counts the animation events it receives.
+class EventReceiver : public Component {
+ public:
+  int deaths = 0;
+  void Death() { ++deaths; }
+};
+
+TEST_F(ClipsTest, AClipReachingItsFullPoseCallsItsEventByNameOnItsEntity) {
+  TypeRegistry::instance().component<EventReceiver>("EventReceiver").method("Death", &EventReceiver::Death);
+  makeScene();
+  Entity& box = scene().createEntity("box");
+  auto& animator = box.addComponent<Animator>();
+  auto& receiver = box.addComponent<EventReceiver>();
+  auto& fall = box.addComponent<FallClip>();
+  fall.parameter = "死亡";
+  fall.duration = 0.5f;
+  fall.fullPoseEvent = "Death";
+  animator.setBool("死亡", true);
+  runSeconds(0.4);
+  EXPECT_EQ(receiver.deaths, 0);
+  runSeconds(0.2);
+  EXPECT_EQ(receiver.deaths, 1);
+  runSeconds(1.0);  // holding the pose sends nothing more
+  EXPECT_EQ(receiver.deaths, 1);
+  animator.setBool("死亡", false);
+  runSeconds(0.6);
+  animator.setBool("死亡", true);
+  runSeconds(0.6);
+  EXPECT_EQ(receiver.deaths, 2);
+
+  fall.fullPoseEvent = "Nobody";
+  animator.setBool("死亡", false);
+  runSeconds(0.6);
+  animator.setBool("死亡", true);
+  runSeconds(0.6);
+  EXPECT_TRUE(log.contains("/box: no component takes the animation event Nobody"));
 }
 
 TEST_F(ClipsTest, HoverRisesWhileTheFloatIsAboveZeroAndSinksBack) {
