@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/entity.h"
+#include "engine/core/scene.h"
 
 namespace zd {
 
@@ -20,6 +21,21 @@ glm::mat4 Camera::view() const { return worldToView(entity().transform()); }
 glm::mat4 Camera::projection(float aspect) const {
   const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
   return glm::perspective(glm::radians(fov), aspect, nearClip, std::max(farClip, nearClip * 2.0f));
+}
+
+std::optional<glm::vec2> Camera::worldToScreen(const glm::vec3& world, glm::vec2 screen) const {
+  const glm::vec2 size = glm::max(screen, glm::vec2(1.0f));
+  const glm::vec4 clip = projection(size.x / size.y) * view() * glm::vec4(world, 1.0f);
+  if (clip.w <= 1e-6f) return std::nullopt;
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return (ndc * 0.5f + 0.5f) * size;
+}
+
+Camera* Camera::main(Scene& scene) {
+  for (Entity* root : scene.roots())
+    for (Camera* c : root->getComponentsInChildren<Camera>())
+      if (c->enabled()) return c;
+  return nullptr;
 }
 
 }  // namespace zd

@@ -3,10 +3,13 @@
 // forward axis (+z). The renderer uses the first active, enabled camera of the scene.
 
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/component.h"
 
 namespace zd {
+
+class Scene;
 
 class Camera : public Component {
  public:
@@ -26,6 +29,13 @@ class Camera : public Component {
   glm::mat4 view() const;
   // `aspect` is width over height of the picture.
   glm::mat4 projection(float aspect) const;
+  // The pixel of a picture of `screen` pixels (origin bottom-left, y up) that shows the world
+  // point `world`; none when the point lies behind the camera.
+  std::optional<glm::vec2> worldToScreen(const glm::vec3& world, glm::vec2 screen) const;
+
+  // The camera the scene is drawn from: the first active, enabled one (roots in order, depth
+  // first), or null.
+  static Camera* main(Scene& scene);
 };
 
 class Transform;

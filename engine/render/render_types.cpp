@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/world_follower.h"
 
 namespace zd {
 
@@ -14,6 +15,7 @@ void registerRenderTypes() {
   r.component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   r.component<Light>("Light");
   r.component<Camera>("Camera");
+  r.component<WorldFollower>("WorldFollower");
   r.component<ParticleSystem>("ParticleSystem").method("Play", &ParticleSystem::Play).method("Stop", &ParticleSystem::Stop);
 }
 

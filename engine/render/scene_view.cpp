@@ -24,7 +24,7 @@ const T* firstEnabled(Scene& scene) {
 }  // namespace
 
 void SceneView::gather(Scene& scene) {
-  camera = firstEnabled<Camera>(scene);
+  camera = Camera::main(scene);
   light = firstEnabled<Light>(scene);
   for (auto& kind : runs_)
     for (auto& run : kind) run.clear();

@@ -1,0 +1,59 @@
+#include "engine/render/world_follower.h"
+
+#include <algorithm>
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_layout.h"
+
+namespace zd {
+
+namespace {
+constexpr float kOffScreen = -100000.0f;  // reference pixels: far outside any canvas
+}
+
+void WorldFollower::onEnable() {
+  scene().system<WorldFollowSystem>().add(*this);
+  follow();
+}
+
+void WorldFollower::onDisable() {
+  if (auto* system = scene().findSystem<WorldFollowSystem>()) system->remove(*this);
+}
+
+Entity* WorldFollower::followed() {
+  if (target) return target.get();
+  for (Entity* e = entity().parent(); e; e = e->parent())
+    if (!e->getComponent<RectTransform>() && !e->getComponent<Canvas>()) return e;
+  return nullptr;
+}
+
+void WorldFollower::follow() {
+  auto* rect = entity().getComponent<RectTransform>();
+  Entity* object = followed();
+  const Camera* camera = Camera::main(scene());
+  if (!rect || !object || !camera) return;
+  const auto screen = camera->worldToScreen(object->transform().position() + worldOffset, Canvas::screenSize());
+  const glm::vec2 local = screen ? parentFrameOf(entity()).toLocalPoint(*screen) : glm::vec2(kOffScreen);
+  // A parent scaled to nothing maps every point to NaN: nothing to follow on.
+  const bool placeable = !glm::any(glm::isnan(local));
+  rect->setLocalPosition(glm::vec3(placeable ? local : glm::vec2(kOffScreen), 0.0f));
+}
+
+void WorldFollowSystem::lateFrame(float) {
+  // A copy: following moves nothing in the list, but a follower may be destroyed meanwhile.
+  const std::vector<WorldFollower*> all = followers_;
+  for (WorldFollower* f : all)
+    if (f->isActiveAndEnabled()) f->follow();
+}
+
+void WorldFollowSystem::add(WorldFollower& follower) {
+  if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.push_back(&follower);
+}
+
+void WorldFollowSystem::remove(WorldFollower& follower) { std::erase(followers_, &follower); }
+
+}  // namespace zd
