@@ -25,7 +25,11 @@ void WorldFollower::onDisable() {
 }
 
 Entity* WorldFollower::followed() {
-  if (target) return target.get();
+  if (target) {
+    hadTarget_ = true;
+    return target.get();
+  }
+  if (hadTarget_) return nullptr;
   for (Entity* e = entity().parent(); e; e = e->parent())
     if (!e->getComponent<RectTransform>() && !e->getComponent<Canvas>()) return e;
   return nullptr;
@@ -33,10 +37,11 @@ Entity* WorldFollower::followed() {
 
 void WorldFollower::follow() {
   auto* rect = entity().getComponent<RectTransform>();
-  Entity* object = followed();
   const Camera* camera = Camera::main(scene());
-  if (!rect || !object || !camera) return;
-  const auto screen = camera->worldToScreen(object->transform().position() + worldOffset, Canvas::screenSize());
+  if (!rect || !camera) return;
+  Entity* object = followed();
+  const auto screen = object ? camera->worldToScreen(object->transform().position() + worldOffset, Canvas::screenSize())
+                             : std::nullopt;
   const glm::vec2 local = screen ? parentFrameOf(entity()).toLocalPoint(*screen) : glm::vec2(kOffScreen);
   // A parent scaled to nothing maps every point to NaN: nothing to follow on.
   const bool placeable = !glm::any(glm::isnan(local));

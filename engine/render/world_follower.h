@@ -8,7 +8,8 @@
 // The element stays a normal UI element under a Canvas; the Canvas may sit anywhere, also inside
 // the object followed (a monster template carrying its own health bar). Without a `target` it
 // follows the nearest entity above it that is no UI element (has neither a RectTransform nor a
-// Canvas). Hooks: onEnable, onDisable (it joins the scene's WorldFollowSystem).
+// Canvas). Once a target it was given is destroyed, the element stays off screen. Hooks:
+// onEnable, onDisable (it joins the scene's WorldFollowSystem).
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -35,6 +36,7 @@ class WorldFollower : public Component {
 
  private:
   Entity* followed();
+  bool hadTarget_ = false;  // a target was set: its loss hides the element
 };
 
 // Moves every enabled WorldFollower of the scene once a frame, after navigation and animation.

@@ -56,6 +56,12 @@ TEST_F(WorldFollowerTest, APointBehindTheCameraPutsTheElementOffScreen) {
   const UiFrame f = bar->getComponent<RectTransform>()->frame();
   EXPECT_FALSE(f.containsScreenPoint({960, 540}));
   EXPECT_LT(f.toScreenPoint({0, 0}).x, -1000.0f);
+  house->transform().localPosition = {0, 0, 0};
+  runFrames(1);
+  EXPECT_NEAR(barOnScreen().x, 960.0f, 0.01f);
+  scene().destroy(*house);  // a lost target hides its element for good
+  runFrames(2);
+  EXPECT_LT(barOnScreen().x, -1000.0f);
 }
 
 TEST_F(WorldFollowerTest, WithoutATargetItFollowsTheObjectItsCanvasSitsIn) {
