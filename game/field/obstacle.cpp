@@ -1,0 +1,20 @@
+#include "game/field/obstacle.h"
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "game/field/dissolve.h"
+
+namespace zd {
+
+void Obstacle::onFixedStep() {
+  if (obstacleHp < 0.0f) {
+    if (auto* dissolve = entity().getComponent<A区_destroy特效>()) {
+      dissolve->setEnabled(true);
+    } else {
+      scene().destroy(entity());
+    }
+  }
+  if (isui && obstacleHpSlider && obstacleHpSlider->value() != obstacleHp) obstacleHpSlider->setValue(obstacleHp);
+}
+
+}  // namespace zd
