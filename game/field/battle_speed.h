@@ -1,0 +1,42 @@
+#pragma once
+// BattleSpeed: the battle's pause and fast-forward controls. Pause stops play (time scale 0) and
+// shows the pause panel; Resume hides it and plays on at the chosen speed; the fast-forward
+// toggle plays at twice the speed. Losing focus pauses the battle, and the player resumes it
+// from the panel. However the battle is left (a scene button, the victory screen, quitting), the
+// time scale goes back to 1, so neither carries into the next scene.
+// Hooks: onFirstFrame, onPause, onDestroy.
+
+#include "engine/core/component.h"
+#include "engine/ui/text.h"
+
+namespace zd {
+
+class BattleSpeed : public Component {
+ public:
+  static constexpr float kFastScale = 2.0f;
+
+  Ref<Entity> pausePanel;       // shown while paused
+  Ref<Text> speedLabel;         // shows the speed the battle plays at: "x1" or "x2"
+  bool fastForward = false;     // play at twice the speed
+  bool paused = false;
+
+  void fields(FieldVisitor& v) override {
+    field(v, "pausePanel", pausePanel);
+    field(v, "speedLabel", speedLabel);
+    field(v, "fastForward", fastForward);
+    field(v, "paused", paused);
+  }
+  void onFirstFrame() override { apply(); }
+  void onPause(bool applicationPaused) override;
+  void onDestroy() override;
+
+  void Pause();
+  void Resume();
+  // Switches fast-forward on or off (the fast-forward button).
+  void FastForward();
+
+ private:
+  void apply();
+};
+
+}  // namespace zd
