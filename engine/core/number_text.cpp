@@ -1,8 +1,7 @@
 #include "engine/core/number_text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace zd {
 
@@ -10,9 +9,9 @@ std::string floatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0.0f) return "0";  // also -0, which would read "-0"
-  std::array<char, 64> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return buffer;
 }
 
 }  // namespace zd

@@ -10,9 +10,9 @@ namespace zd {
 void Timebar::fields(FieldVisitor& v) {
   field(v, "timebar", timebar);
   field(v, "Gameduration", Gameduration);
-  field(v, "taiy", taiy);
+  field(v, "taiy", taiy, kRequired);
   field(v, "shuj", shuj);
-  field(v, "finish胜利", finish胜利);
+  field(v, "finish胜利", finish胜利, kRequired);
   field(v, "times", times);
   field(v, "timesRotate", timesRotate);
   field(v, "ccrotite", ccrotite);

@@ -21,7 +21,7 @@ class BattleSpeed : public Component {
   bool paused = false;
 
   void fields(FieldVisitor& v) override {
-    field(v, "pausePanel", pausePanel);
+    field(v, "pausePanel", pausePanel, kRequired);
     field(v, "speedLabel", speedLabel);
     field(v, "fastForward", fastForward);
     field(v, "paused", paused);

@@ -18,7 +18,7 @@ class CameraMovement : public Component {
 
   Ref<Joystick> joystick;  // the on-screen joystick
 
-  void fields(FieldVisitor& v) override { field(v, "joystick", joystick); }
+  void fields(FieldVisitor& v) override { field(v, "joystick", joystick, kRequired); }
   void onFixedStep() override;
 };
 

@@ -11,7 +11,7 @@ namespace zd {
 void PlayerAttacks::fields(FieldVisitor& v) {
   field(v, "playerGoods", playerGoods);
   field(v, "playergoodsValuetext", playergoodsValuetext);
-  field(v, "gameObj", gameObj);
+  field(v, "gameObj", gameObj, kRequired);
   field(v, "size", size);
   field(v, "ani准星", ani准星);
   field(v, "rectTransform", rectTransform);

@@ -32,15 +32,15 @@ TEST(LogFormat, FillsPlaceholdersAndNeverReadsArgumentsAsFormats) {
   EXPECT_EQ(Log::format("message: {0}", "{0} {1} {{x}}"), "message: {0} {1} {{x}}");
 }
 
-TEST(FloatText, ShortestDecimalThatReadsBackWithoutTrailingZeros) {
+TEST(FloatText, SevenSignificantDigitsWithoutTrailingZeros) {
   struct Case {
     float value;
     std::string expected;
   };
   const std::vector<Case> cases = {
       {12.7f, "12.7"},        {100.0f, "100"},   {0.0f, "0"},           {-0.0f, "0"},
-      {-0.5f, "-0.5"},        {5.0f - 0.02f, "4.98"}, {1689.1f, "1689.1"}, {0.1f + 0.2f, "0.3"},
-      {1.0000001f, "1.0000001"},
+      {-0.5f, "-0.5"},        {4.9799995f, "4.98"}, {1689.1f, "1689.1"}, {0.1f + 0.2f, "0.3"},
+      {1.0000001f, "1"},      {123456789.0f, "1.234568e+08"},
   };
   for (const auto& c : cases) EXPECT_EQ(floatText(c.value), c.expected) << c.expected;
   EXPECT_EQ("房子生命值:" + floatText(12.7f), "房子生命值:12.7");
