@@ -64,8 +64,8 @@ int main() {
   std::sort(ms.begin(), ms.end());
   std::printf("%dx%d, %d mesh renderers in %d draw calls, %d particles, %d UI elements\n", size.x, size.y,
               stats.renderers, stats.drawCalls, stats.particles, stats.uiElements);
-  std::printf("frames %d  median %.2f ms  p95 %.2f ms  min %.2f ms  max %.2f ms\n", kFrames, ms[ms.size() / 2],
-              ms[ms.size() * 95 / 100], ms.front(), ms.back());
+  std::printf("frames %d  median %.2f ms  p95 %.2f ms  p99 %.2f ms  min %.2f ms  max %.2f ms\n", kFrames,
+              ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms[ms.size() * 99 / 100], ms.front(), ms.back());
   if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {  // a picture of what was measured
     renderer.draw(&running, size);
     if (!zd::writePng(shot, renderer.readPixels(size), error)) std::fprintf(stderr, "render_frame: %s\n", error.c_str());

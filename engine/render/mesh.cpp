@@ -9,8 +9,14 @@ namespace zd {
 
 namespace {
 
-constexpr int kSegments = 12;  // around the y axis
-constexpr int kRings = 8;      // pole to pole on a sphere
+// Segments around the y axis and rings pole to pole on a sphere. The shadow proxies take every
+// other segment and ring of the full mesh, so their vertices are the full mesh's and the proxy
+// lies inside it: a caster never shadows its own visible surface.
+struct Tessellation {
+  int segments, rings;
+};
+constexpr Tessellation kFull{12, 8};
+constexpr Tessellation kProxy{6, 4};
 
 void addQuad(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
@@ -46,30 +52,30 @@ struct ProfilePoint {
   float radius, y, nr, ny;
 };
 
-void addLathe(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void addLathe(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());
   for (const ProfilePoint& p : profile)
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
       const glm::vec3 dir(std::sin(a), 0.0f, std::cos(a));
       addVertex(m, dir * p.radius + glm::vec3(0, p.y, 0), dir * p.nr + glm::vec3(0, p.ny, 0));
     }
-  constexpr std::uint32_t row = kSegments + 1;
+  const auto row = static_cast<std::uint32_t>(segments + 1);
   for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
-    for (std::uint32_t s = 0; s < kSegments; ++s) {
+    for (std::uint32_t s = 0; s + 1 < row; ++s) {
       const std::uint32_t a = base + r * row + s;
       addQuad(m, a, a + 1, a + row + 1, a + row);
     }
 }
 
 // A flat disc at height y facing up (+1) or down (-1).
-void addDisc(MeshData& m, float radius, float y, float facing) {
+void addDisc(MeshData& m, float radius, float y, float facing, int segments) {
   const std::uint32_t centre = addVertex(m, {0, y, 0}, {0, facing, 0});
-  for (int s = 0; s <= kSegments; ++s) {
-    const float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+  for (int s = 0; s <= segments; ++s) {
+    const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
     addVertex(m, {std::sin(a) * radius, y, std::cos(a) * radius}, {0, facing, 0});
   }
-  for (std::uint32_t s = 0; s < kSegments; ++s) {
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
     const std::uint32_t a = centre + 1 + s;
     if (facing > 0)
       m.indices.insert(m.indices.end(), {centre, a, a + 1});
@@ -79,48 +85,49 @@ void addDisc(MeshData& m, float radius, float y, float facing) {
 }
 
 // Half a sphere ring profile: from the equator at `y` towards the pole in direction `side`.
-void addHemisphereProfile(std::vector<ProfilePoint>& out, float radius, float y, float side, bool bottomUp) {
-  constexpr int half = kRings / 2;
+void addHemisphereProfile(std::vector<ProfilePoint>& out, float radius, float y, float side, bool bottomUp,
+                          int rings) {
+  const int half = rings / 2;
   for (int i = 0; i <= half; ++i) {
     const int k = bottomUp ? half - i : i;  // 0 at the equator
-    const float t = glm::half_pi<float>() * static_cast<float>(k) / half;
+    const float t = glm::half_pi<float>() * static_cast<float>(k) / static_cast<float>(half);
     out.push_back({radius * std::cos(t), y + side * radius * std::sin(t), std::cos(t), side * std::sin(t)});
   }
 }
 
-MeshData buildSphere() {
+MeshData buildSphere(Tessellation t) {
   MeshData m;
   std::vector<ProfilePoint> profile;
-  addHemisphereProfile(profile, 0.5f, 0.0f, -1.0f, true);
+  addHemisphereProfile(profile, 0.5f, 0.0f, -1.0f, true, t.rings);
   profile.pop_back();  // the equator is shared
-  addHemisphereProfile(profile, 0.5f, 0.0f, 1.0f, false);
-  addLathe(m, profile);
+  addHemisphereProfile(profile, 0.5f, 0.0f, 1.0f, false, t.rings);
+  addLathe(m, profile, t.segments);
   return m;
 }
 
-MeshData buildCapsule() {
+MeshData buildCapsule(Tessellation t) {
   MeshData m;
   std::vector<ProfilePoint> profile;
-  addHemisphereProfile(profile, 0.5f, -0.5f, -1.0f, true);
-  addHemisphereProfile(profile, 0.5f, 0.5f, 1.0f, false);
-  addLathe(m, profile);
+  addHemisphereProfile(profile, 0.5f, -0.5f, -1.0f, true, t.rings);
+  addHemisphereProfile(profile, 0.5f, 0.5f, 1.0f, false, t.rings);
+  addLathe(m, profile, t.segments);
   return m;
 }
 
-MeshData buildCylinder() {
+MeshData buildCylinder(Tessellation t) {
   MeshData m;
-  addLathe(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}});
-  addDisc(m, 0.5f, 1.0f, 1.0f);
-  addDisc(m, 0.5f, -1.0f, -1.0f);
+  addLathe(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}}, t.segments);
+  addDisc(m, 0.5f, 1.0f, 1.0f, t.segments);
+  addDisc(m, 0.5f, -1.0f, -1.0f, t.segments);
   return m;
 }
 
-MeshData buildCone() {
+MeshData buildCone(Tessellation t) {
   MeshData m;
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
-  addLathe(m, {{0.5f, -0.5f, n.x, n.y}, {0.0f, 0.5f, n.x, n.y}});
-  addDisc(m, 0.5f, -0.5f, -1.0f);
+  addLathe(m, {{0.5f, -0.5f, n.x, n.y}, {0.0f, 0.5f, n.x, n.y}}, t.segments);
+  addDisc(m, 0.5f, -0.5f, -1.0f, t.segments);
   return m;
 }
 
@@ -135,13 +142,13 @@ MeshData buildPlane() {
   return m;
 }
 
-MeshData build(MeshKind kind) {
+MeshData build(MeshKind kind, Tessellation t) {
   switch (kind) {
     case MeshKind::Box: return buildBox();
-    case MeshKind::Sphere: return buildSphere();
-    case MeshKind::Cylinder: return buildCylinder();
-    case MeshKind::Capsule: return buildCapsule();
-    case MeshKind::Cone: return buildCone();
+    case MeshKind::Sphere: return buildSphere(t);
+    case MeshKind::Cylinder: return buildCylinder(t);
+    case MeshKind::Capsule: return buildCapsule(t);
+    case MeshKind::Cone: return buildCone(t);
     case MeshKind::Plane: return buildPlane();
   }
   return buildBox();
@@ -163,10 +170,12 @@ std::optional<MeshKind> meshKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
-const MeshData& proceduralMesh(MeshKind kind) {
-  static std::array<std::optional<MeshData>, kMeshKindCount> meshes;
-  auto& slot = meshes[static_cast<int>(kind)];
-  if (!slot) slot = build(kind);
+const MeshData& proceduralMesh(MeshKind kind, MeshDetail detail) {
+  static std::array<std::optional<MeshData>, 2 * kMeshKindCount> meshes;
+  // A box and a plane have nothing to leave out: their proxy is the mesh itself.
+  const bool proxy = detail == MeshDetail::ShadowProxy && kind != MeshKind::Box && kind != MeshKind::Plane;
+  auto& slot = meshes[static_cast<std::size_t>(kind) + (proxy ? kMeshKindCount : 0)];
+  if (!slot) slot = build(kind, proxy ? kProxy : kFull);
   return *slot;
 }
 

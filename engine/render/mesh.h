@@ -30,7 +30,11 @@ struct MeshData {
 
 // "box", "sphere", "cylinder", "capsule", "cone", "plane"; nothing for another name.
 std::optional<MeshKind> meshKindFromName(std::string_view name);
+// Full: what is drawn. ShadowProxy: what casts the shadow, about a third of the triangles; its
+// vertices are a subset of the full mesh's, so it lies inside the drawn shape. A box's and a
+// plane's proxy is their full mesh (the same object).
+enum class MeshDetail { Full, ShadowProxy };
 // The shared mesh of a kind, built on first use; valid for the life of the program.
-const MeshData& proceduralMesh(MeshKind kind);
+const MeshData& proceduralMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace zd

@@ -6,21 +6,32 @@ namespace zd {
 
 MeshBuffers::~MeshBuffers() {
   for (Gpu& g : meshes_) {
-    if (!g.vao) continue;
-    glDeleteVertexArrays(1, &g.vao);
-    const GLuint buffers[] = {g.vertices, g.indices, g.instances};
-    glDeleteBuffers(3, buffers);
+    for (Geometry& geo : g.geometry) {
+      if (!geo.vao) continue;
+      glDeleteVertexArrays(1, &geo.vao);
+      const GLuint buffers[] = {geo.vertices, geo.indices};
+      glDeleteBuffers(2, buffers);
+    }
+    if (g.instances) glDeleteBuffers(1, &g.instances);
   }
 }
 
 MeshBuffers::Gpu& MeshBuffers::gpu(MeshKind kind) {
   Gpu& g = meshes_[static_cast<int>(kind)];
-  if (g.vao) return g;
-  const MeshData& mesh = proceduralMesh(kind);
-  glGenVertexArrays(1, &g.vao);
-  glBindVertexArray(g.vao);
-  glGenBuffers(1, &g.vertices);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+  if (!g.instances) glGenBuffers(1, &g.instances);
+  return g;
+}
+
+MeshBuffers::Geometry& MeshBuffers::geometry(MeshKind kind, MeshDetail detail) {
+  if (&proceduralMesh(kind, detail) == &proceduralMesh(kind)) detail = MeshDetail::Full;  // one upload
+  Gpu& g = gpu(kind);
+  Geometry& geo = g.geometry[static_cast<int>(detail)];
+  if (geo.vao) return geo;
+  const MeshData& mesh = proceduralMesh(kind, detail);
+  glGenVertexArrays(1, &geo.vao);
+  glBindVertexArray(geo.vao);
+  glGenBuffers(1, &geo.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, geo.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                mesh.vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
@@ -29,14 +40,13 @@ MeshBuffers::Gpu& MeshBuffers::gpu(MeshKind kind) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glGenBuffers(1, &g.indices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+  glGenBuffers(1, &geo.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geo.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
-  g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  geo.indexCount = static_cast<GLsizei>(mesh.indices.size());
   ++uploads_;
 
-  glGenBuffers(1, &g.instances);
   glBindBuffer(GL_ARRAY_BUFFER, g.instances);
   for (GLuint location = 2; location <= 10; ++location) {
     glEnableVertexAttribArray(location);
@@ -44,7 +54,7 @@ MeshBuffers::Gpu& MeshBuffers::gpu(MeshKind kind) {
   }
   pointInstances(0);
   glBindVertexArray(0);
-  return g;
+  return geo;
 }
 
 void MeshBuffers::pointInstances(int first) {
@@ -73,13 +83,13 @@ void MeshBuffers::setInstances(MeshKind kind, const std::vector<MeshInstance>& i
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void MeshBuffers::draw(MeshKind kind, InstanceRange range) {
+void MeshBuffers::draw(MeshKind kind, MeshDetail detail, InstanceRange range) {
   if (range.count <= 0) return;
-  Gpu& g = gpu(kind);
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+  const Geometry& geo = geometry(kind, detail);
+  glBindVertexArray(geo.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu(kind).instances);
   pointInstances(range.first);
-  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
+  glDrawElementsInstanced(GL_TRIANGLES, geo.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
   glBindVertexArray(0);
 }
 

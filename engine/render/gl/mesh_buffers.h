@@ -1,7 +1,7 @@
 #pragma once
 // MeshBuffers: the GPU copy of each procedural mesh, uploaded the first time the mesh is drawn
-// and never again, and one instance stream per mesh so every renderer of a mesh kind is drawn
-// in one instanced call.
+// and never again, and one instance stream per mesh kind so every renderer of a kind is drawn
+// in one instanced call. A kind's shadow proxy shares the kind's instance stream.
 
 #include <array>
 #include <vector>
@@ -9,10 +9,10 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/mesh.h"
 #include "engine/render/scene_view.h"
 
 namespace zd {
-
 
 class MeshBuffers {
  public:
@@ -23,18 +23,23 @@ class MeshBuffers {
 
   // Replaces the kind's instances for this frame.
   void setInstances(MeshKind kind, const std::vector<MeshInstance>& instances);
-  // Draws a run of the instances given to setInstances.
-  void draw(MeshKind kind, InstanceRange range);
-  // Static uploads so far (one per kind ever drawn).
+  // Draws a run of the instances given to setInstances with the kind's mesh of that detail.
+  void draw(MeshKind kind, MeshDetail detail, InstanceRange range);
+  // Static uploads so far (one per kind and detail ever drawn).
   int uploads() const { return uploads_; }
 
  private:
-  struct Gpu {
-    GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+  struct Geometry {
+    GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
+  };
+  struct Gpu {
+    std::array<Geometry, 2> geometry{};  // by MeshDetail
+    GLuint instances = 0;
     std::size_t instanceCapacity = 0;
   };
   Gpu& gpu(MeshKind kind);
+  Geometry& geometry(MeshKind kind, MeshDetail detail);
   // Points the instance attributes of the bound vertex array at instance `first`.
   static void pointInstances(int first);
 

@@ -133,11 +133,11 @@ MeshPass::MeshPass() {
   }
 }
 
-void MeshPass::drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const) {
+void MeshPass::drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail) {
   for (int k = 0; k < kMeshKindCount; ++k) {
     const InstanceRange range = (view.meshes[k].*run)();
     if (range.count == 0) continue;
-    buffers_.draw(static_cast<MeshKind>(k), range);
+    buffers_.draw(static_cast<MeshKind>(k), detail, range);
     ++drawCalls_;
   }
 }
@@ -151,19 +151,22 @@ void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const gl
   const Light* light = view.light;
   const bool shadows = light && light->shadows && light->intensity > 0.0f;
   const glm::vec3 lightDirection = light ? light->direction() : glm::vec3(0, -1, 0);
-  if (shadows) {
-    const Transform& eye = view.camera->entity().transform();
-    shadowMap_.fit(eye.position(), eye.forward(), lightDirection, light->shadowDistance);
-    shadowMap_.begin();
+  const Transform& eye = view.camera->entity().transform();
+  const ShadowFit fit =
+      shadows ? ShadowMap::fit(eye.position(), eye.forward(), lightDirection, light->shadowDistance) : ShadowFit{};
+  if (shadows && shadowRefresh_.needed(view, fit)) {
+    shadowRefresh_.drawn(view, fit);
+    shadowMap_.begin(fit);
     // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces
-    // towards the light are drawn; the depth offset keeps them from shadowing themselves.
+    // towards the light are drawn; the depth offset keeps them from shadowing themselves. The
+    // casters are their low-polygon proxies: a 512-texel map cannot show the difference.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     for (int dissolve = 0; dissolve < 2; ++dissolve) {
       ShaderProgram& p = *depth_[dissolve];
       p.use();
       glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightViewProjection()));
-      drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters);
+      drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters, MeshDetail::ShadowProxy);
     }
     shadowMap_.end(screenSize);
   }
@@ -188,7 +191,7 @@ void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const gl
     glUniform3fv(p.uniform("uLightColour"), 1, glm::value_ptr(lightColour));
     glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(ambient));
     glUniform1i(p.uniform("uShadowMap"), 0);
-    drawRuns(view, dissolve ? &MeshBatch::dissolving : &MeshBatch::solid);
+    drawRuns(view, dissolve ? &MeshBatch::dissolving : &MeshBatch::solid, MeshDetail::Full);
   }
   glDisable(GL_CULL_FACE);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // MeshPass: draws a SceneView's meshes, one instanced call per mesh kind and run: the shadow
-// depth pass (when the light casts shadows) and the lit pass with the sun, the ambient light,
-// the shadow map and the dissolve cut-off. Each combination of dissolve and shadows has its own
-// compiled program, so a solid mesh never pays for the dissolve noise (software GL runs every
-// branch of a shader).
+// depth pass (when the light casts shadows and ShadowRefresh finds the last map stale) and the
+// lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off. Each
+// combination of dissolve and shadows has its own compiled program, so a solid mesh never pays
+// for the dissolve noise (software GL runs every branch of a shader).
 
 #include <array>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/shadow_refresh.h"
 #include "engine/render/scene_view.h"
 
 namespace zd {
@@ -26,11 +27,12 @@ class MeshPass {
   const MeshBuffers& buffers() const { return buffers_; }
 
  private:
-  void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const);
+  void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail);
   ShaderProgram& lit(bool dissolve, bool shadows) { return *lit_[(dissolve ? 2 : 0) + (shadows ? 1 : 0)]; }
 
   MeshBuffers buffers_;
   ShadowMap shadowMap_;
+  ShadowRefresh shadowRefresh_;
   std::array<std::unique_ptr<ShaderProgram>, 4> lit_;    // by dissolve, shadows
   std::array<std::unique_ptr<ShaderProgram>, 2> depth_;  // by dissolve
   int drawCalls_ = 0;

@@ -30,7 +30,10 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::fit(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& lightDirection, float distance) {
+float ShadowFit::texel() const { return 2.0f * radius / ShadowMap::kSize; }
+
+ShadowFit ShadowMap::fit(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& lightDirection,
+                         float distance) {
   const float radius = distance * 0.5f;
   glm::vec3 centre = eye + forward * radius;
   const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -40,10 +43,11 @@ void ShadowMap::fit(const glm::vec3& eye, const glm::vec3& forward, const glm::v
   glm::vec4 c = view * glm::vec4(centre, 1.0f);
   const glm::vec2 snapped = glm::floor(glm::vec2(c) / texel) * texel;
   view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped.x - c.x, snapped.y - c.y, 0.0f)) * view;
-  viewProjection_ = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * view;
+  return {glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * view, centre, lightDirection, radius};
 }
 
-void ShadowMap::begin() {
+void ShadowMap::begin(const ShadowFit& fit) {
+  viewProjection_ = fit.viewProjection;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_DEPTH_TEST);

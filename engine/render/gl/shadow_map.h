@@ -1,11 +1,21 @@
 #pragma once
 // ShadowMap: the sun's depth map. fit() places an orthographic light view over the part of the
-// world in front of the camera that gets shadows; begin()/end() bracket the depth pass.
+// world in front of the camera that gets shadows; begin()/end() bracket the depth pass that
+// draws the map for one fit, which lookups use until the map is drawn again.
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 namespace zd {
+
+// Where the map covers the world and how it sees it.
+struct ShadowFit {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 centre{0.0f};  // of the covered sphere
+  glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};
+  float radius = 0.0f;
+  float texel() const;  // world size of one texel
+};
 
 class ShadowMap {
  public:
@@ -19,9 +29,11 @@ class ShadowMap {
   ShadowMap& operator=(const ShadowMap&) = delete;
 
   // Covers a sphere of `distance` diameter ahead of the eye, seen along `lightDirection`.
-  void fit(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& lightDirection, float distance);
+  static ShadowFit fit(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& lightDirection,
+                       float distance);
+  // The light view of the map as last drawn.
   const glm::mat4& lightViewProjection() const { return viewProjection_; }
-  void begin();  // binds the depth target and clears it
+  void begin(const ShadowFit& fit);  // binds the depth target and clears it
   void end(glm::ivec2 screenSize);
   GLuint texture() const { return texture_; }
 

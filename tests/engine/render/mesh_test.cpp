@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -87,6 +88,26 @@ TEST(MeshCounts, FollowTheTessellation) {
   // Cylinder: side of 2 rings and two discs of a centre plus 13 rim vertices.
   EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).vertices.size(), 2u * 13u + 2u * 14u);
   EXPECT_EQ(proceduralMesh(MeshKind::Cylinder).indices.size(), 12u * 6u + 2u * 12u * 3u);
+}
+
+// A shadow proxy must stay inside the drawn shape, or the shape shadows its own lit surface:
+// every proxy vertex is a vertex of the full mesh, with far fewer triangles where the shape is
+// round, and the mesh itself where there is nothing to leave out.
+TEST_P(MeshShapes, ShadowProxiesAreCoarserAndUseOnlyTheFullMeshsVertices) {
+  const MeshCase& c = GetParam();
+  const MeshData& full = proceduralMesh(c.kind);
+  const MeshData& proxy = proceduralMesh(c.kind, MeshDetail::ShadowProxy);
+  if (c.kind == MeshKind::Box || c.kind == MeshKind::Plane) {
+    EXPECT_EQ(&proxy, &full);
+    return;
+  }
+  EXPECT_LE(proxy.indices.size() * 2, full.indices.size());
+  for (const MeshVertex& v : proxy.vertices) {
+    const bool onFull = std::any_of(full.vertices.begin(), full.vertices.end(), [&](const MeshVertex& f) {
+      return glm::length(f.position - v.position) < 1e-5f;
+    });
+    ASSERT_TRUE(onFull) << c.name << " proxy vertex " << v.position.x << " " << v.position.y << " " << v.position.z;
+  }
 }
 
 TEST(MeshCounts, AreBuiltOnceAndShared) {
