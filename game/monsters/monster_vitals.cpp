@@ -1,0 +1,45 @@
+#include "game/monsters/monster_vitals.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/nav/nav_agent.h"
+#include "game/economy/bounty.h"
+#include "game/field/dissolve.h"
+#include "game/monsters/spawn_director.h"
+
+namespace zd {
+
+void 怪物属性::onCreate() {
+  if (auto* agent = entity().getComponent<NavAgent>()) agent->speed = speed;
+  if (hpUI) hpUI->maxValue = hp;
+}
+
+void 怪物属性::onFixedStep() {
+  if (hp <= 0.0f && isdeath_) die();
+  if (hpUI && hpUI->value() != hp) hpUI->setValue(hp);
+}
+
+void 怪物属性::die() {
+  Entity& self = entity();
+  if (auto* agent = self.getComponent<NavAgent>()) agent->speed = 0.0f;
+  if (auto* animator = self.getComponent<Animator>()) animator->setBool(kDeathBool, true);
+  if (auto* dissolve = self.getComponent<A区_destroy特效>()) dissolve->setEnabled(true);
+  isdeath_ = false;
+  // A monster of the player's side pays nothing when it dies.
+  if (self.tag == "enemyPlayer")
+    if (auto* bounty = self.getComponent<MoneyEmeny>()) bounty->moneyValue = 0;
+  self.scene().destroy(self, enemydisappear);
+}
+
+void 怪物属性::countInLiveTotal() {
+  if (counted_.value) return;
+  counted_.value = true;
+  ++怪物难度::enemyvalue;
+}
+
+void 怪物属性::onDestroy() {
+  if (counted_.value) --怪物难度::enemyvalue;
+}
+
+}  // namespace zd

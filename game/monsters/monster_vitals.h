@@ -1,0 +1,56 @@
+#pragma once
+// 怪物属性: a monster's health, walking speed, health bar and death. Other code changes `hp`
+// directly; the first fixed step that finds it at 0 or below stops the monster, plays its death,
+// switches on its dissolve (zone A) and destroys it `enemydisappear` seconds later.
+// Hooks: onCreate, onFixedStep, onDestroy.
+//
+// The live count 怪物难度::enemyvalue holds exactly the monsters the spawn director created that
+// still exist: the director counts each one it creates (countInLiveTotal) and only those lower
+// the count when destroyed. Boxes and bosses placed in a scene carry vitals but never touch it.
+
+#include "engine/core/component.h"
+#include "engine/ui/slider.h"
+
+namespace zd {
+
+class 怪物属性 : public Component {
+ public:
+  static constexpr const char* kDeathBool = "死亡";
+
+  float hp = 50.0f;              // current health; may go below 0
+  float speed = 1.0f;            // the nav agent's speed, applied at creation
+  float enemydisappear = 1.0f;   // seconds the dead body stays
+  Ref<Slider> hpUI;              // the health bar; its maximum is the health at creation
+
+  void fields(FieldVisitor& v) override {
+    field(v, "hp", hp);
+    field(v, "speed", speed);
+    field(v, "enemydisappear", enemydisappear);
+    field(v, "hpUI", hpUI);
+  }
+  void onCreate() override;
+  void onFixedStep() override;
+  void onDestroy() override;
+
+  // True until the death sequence has run.
+  bool isdeath() const { return isdeath_; }
+  // Counts this monster in the live count once; the spawn director calls it for what it creates.
+  void countInLiveTotal();
+  bool countedInLiveTotal() const { return counted_.value; }
+
+ private:
+  void die();
+
+  // Whether the live count holds this object; a copy (a new monster) starts uncounted.
+  struct CountedFlag {
+    CountedFlag() = default;
+    CountedFlag(const CountedFlag&) {}
+    CountedFlag& operator=(const CountedFlag&) = delete;
+    bool value = false;
+  };
+
+  bool isdeath_ = true;
+  CountedFlag counted_;
+};
+
+}  // namespace zd

@@ -1,0 +1,108 @@
+#include "game/monsters/spawn_director.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/nav/nav_mesh.h"
+#include "game/field/battle_clock.h"
+#include "game/monsters/monster_vitals.h"
+#include "game/monsters/zone_feature.h"
+
+namespace zd {
+
+void 怪物难度::fields(FieldVisitor& v) {
+  field(v, "timeSettings", timeSettings);
+  field(v, "jlzs", jlzs);
+  field(v, "enemyparent", enemyparent);
+  field(v, "feature区域", feature区域);
+  field(v, "timejpenemy", timejpenemy);
+  field(v, "enemycount", enemycount);
+  field(v, "counts", counts);
+}
+
+void 怪物难度::onCreate() {
+  Timefor();
+  enemyparent = entity().find("怪物ui");
+  feature区域 = entity().getComponent<Feature区域>();
+}
+
+void 怪物难度::Timefor() {
+  // Of several entries for one second, the first one's rate stays.
+  for (const 怪物时间数量& node : timeSettings) timeSettingsZd_.try_emplace(node.时间节点, node.怪物数量);
+}
+
+void 怪物难度::onFrame() {
+  if (enemyvalue > kCap - 1) return;
+  const int second = static_cast<int>(Timebar::Currentduration);
+  if (auto it = timeSettingsZd_.find(second); it != timeSettingsZd_.end()) {
+    counts = it->second;
+    Timefors(second);
+    timeSettingsZd_.erase(it);
+  }
+  Difficulty();
+}
+
+void 怪物难度::Timefors(int times) {
+  // Every entry of the second rebuilds the table, so the last one's pool is left.
+  for (const 怪物时间数量& node : timeSettings) {
+    if (node.时间节点 != times) continue;
+    enemyies_.clear();
+    jlzs = 0;
+    for (const 怪物生长概率& choice : node.Getenemy)
+      for (int i = 0; i < choice.range; ++i) enemyies_[jlzs++] = choice.enemy;
+  }
+  reportedEmptyPool_ = false;
+}
+
+void 怪物难度::Difficulty() {
+  timejpenemy += Time::delta();
+  if (timejpenemy <= kTickSeconds) return;
+  enemycount += counts * kRateScale;
+  if (enemycount >= 1.0f) {
+    Szenemy();
+    enemycount -= 1.0f;
+  }
+  timejpenemy = 0.0f;
+}
+
+Entity* 怪物难度::spawnOne(bool& placed) {
+  placed = false;
+  if (enemyies_.empty()) return nullptr;
+  const Ref<Entity>& source = enemyies_[Random::range(0, static_cast<int>(enemyies_.size()))];
+  if (!source) return nullptr;
+  const Transform& pose = source->transform();
+  Entity& monster = scene().instantiate(*source, pose.localPosition, pose.localRotation);
+  if (auto* vitals = monster.getComponent<怪物属性>()) vitals->countInLiveTotal();
+  if (feature区域) feature区域->AddAttribute(&monster);
+  const int x = Random::range(kFieldMin, kFieldEnd);
+  const float y = entity().transform().position().y;
+  const int z = Random::range(kFieldMin, kFieldEnd);
+  if (auto point = scene().system<NavMesh>().sample({float(x), y, float(z)}, kSampleDistance)) {
+    monster.transform().setPosition(*point);
+    placed = true;
+  }
+  return &monster;
+}
+
+void 怪物难度::Szenemy() {
+  // A monster whose point sampling failed stays where its template stands and a further one is
+  // tried, up to kFurtherTries times; the later monsters are placed under the parent first.
+  std::vector<Entity*> created;
+  bool placed = false;
+  for (int attempt = 0; attempt <= kFurtherTries && !placed; ++attempt) {
+    Entity* monster = spawnOne(placed);
+    if (!monster) break;
+    created.push_back(monster);
+  }
+  if (created.empty() && !reportedEmptyPool_) {
+    Log::write("怪物难度: the spawn node has no monster to draw; it spawns nothing");
+    reportedEmptyPool_ = true;
+  }
+  if (!placed && created.size() > std::size_t(kFurtherTries))
+    Log::write("怪物难度: no nav-mesh point found after {0} further tries; this spawn stops", kFurtherTries);
+  for (auto it = created.rbegin(); it != created.rend(); ++it)
+    if (enemyparent) (*it)->transform().setParent(enemyparent.get(), true);
+}
+
+}  // namespace zd
