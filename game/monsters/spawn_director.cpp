@@ -19,6 +19,7 @@ void 怪物难度::fields(FieldVisitor& v) {
   field(v, "timejpenemy", timejpenemy);
   field(v, "enemycount", enemycount);
   field(v, "counts", counts);
+  field(v, "liveCap", liveCap);
 }
 
 void 怪物难度::onCreate() {
@@ -33,7 +34,7 @@ void 怪物难度::Timefor() {
 }
 
 void 怪物难度::onFrame() {
-  if (enemyvalue > kCap - 1) return;
+  if (enemyvalue > liveCap - 1) return;
   const int second = static_cast<int>(Timebar::Currentduration);
   if (auto it = timeSettingsZd_.find(second); it != timeSettingsZd_.end()) {
     counts = it->second;

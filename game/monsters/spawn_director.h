@@ -2,7 +2,8 @@
 // 怪物难度: the spawn director of a battle scene. At the battle seconds of its timeline a node sets
 // the spawn rate and the weighted pool; a tick of at least 0.1 s adds the rate's thousandths to
 // an accumulator and creates a monster whenever a whole one is owed, gives it its zone's targets
-// and drops it on a random nav-mesh point. Nothing spawns while the live count is 100 or more.
+// and drops it on a random nav-mesh point. Nothing spawns while the live count is 100 (liveCap)
+// or more.
 // Hooks: onCreate, onFrame.
 //
 // Limits: a node whose pool is empty spawns nothing (one log line per node); after a failed
@@ -22,7 +23,6 @@ class Feature区域;
 
 class 怪物难度 : public Component {
  public:
-  static constexpr int kCap = 100;         // no spawning while the live count is at least this
   static constexpr float kTickSeconds = 0.1f;
   static constexpr float kRateScale = 0.001f;  // a rate of N owes N thousandths per tick
   static constexpr int kFieldMin = -99;    // sampled x and z are whole numbers in [-99, 98]
@@ -40,6 +40,7 @@ class 怪物难度 : public Component {
   float timejpenemy = 0.0f;                // seconds since the last tick
   float enemycount = 0.0f;                 // the fraction of a monster owed
   float counts = 0.0f;                     // rate of the node applied last
+  int liveCap = 100;                       // no spawning while the live count is at least this
 
   void fields(FieldVisitor& v) override;
   void onCreate() override;
