@@ -15,7 +15,7 @@ void EnemyLowHealthRampage::onCreate() {
 void EnemyLowHealthRampage::onFrame() {
   if (!getenemy || !(getenemy->hp < hpvalue)) return;
   if (auto* agent = entity().getComponent<NavAgent>()) agent->speed *= kSpeedFactor;
-  setEnabled(false);  // PENDING: scene().destroy(*this) once removal lands
+  scene().destroy(*this);
 }
 
 }  // namespace zd

@@ -1,0 +1,124 @@
+// The shipped monster templates: every part the game's code looks for, where it looks for it,
+// and kinds a player tells apart.
+
+#include <set>
+
+#include "engine/anim/fall_clip.h"
+#include "engine/anim/hover_clip.h"
+#include "engine/anim/swing_clip.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_follower.h"
+#include "game/monsters/dragon_flight.h"
+#include "game/monsters/dragon_sensor.h"
+#include "game/monsters/low_health_rampage.h"
+#include "tests/game/monsters/monster_fixture.h"
+
+namespace zd::test {
+namespace {
+
+const char* const kKinds[] = {"迅捷小怪", "重甲蛮兵", "飞龙", "B区boos"};
+
+class TemplatesTest : public MonsterTest {
+ protected:
+  Entity& kind(const std::string& name) { return content->templateRoot(name); }
+  static float height(const Entity& e) { return e.getComponent<BoxCollider>()->size.y; }
+};
+
+TEST_F(TemplatesTest, EveryMonsterCarriesThePartsTheGameLooksFor) {
+  for (const char* name : kKinds) {
+    SCOPED_TRACE(name);
+    Entity& m = kind(name);
+    EXPECT_EQ(m.tag, "enemy");
+    auto* body = m.getComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic);
+    bool solidOnRoot = false, sensorOnRoot = false;
+    for (auto* c : m.getComponents<Collider>()) (c->isTrigger ? sensorOnRoot : solidOnRoot) = true;
+    EXPECT_TRUE(solidOnRoot);
+    EXPECT_TRUE(sensorOnRoot);
+    EXPECT_NE(m.getComponent<NavAgent>(), nullptr);
+    EXPECT_NE(m.getComponent<EnemyAI>(), nullptr);
+    EXPECT_NE(m.getComponent<Animator>(), nullptr);
+    auto* vitals = m.getComponent<怪物属性>();
+    ASSERT_NE(vitals, nullptr);
+    ASSERT_TRUE(vitals->hpUI);
+    EXPECT_NE(vitals->hpUI->entity().getComponent<WorldFollower>(), nullptr) << "the bar follows the monster";
+    EXPECT_GT(m.getComponent<MoneyEmeny>()->moneyValue, 0);
+
+    // The weapon is a direct child of the root: the bounty rule reads the weapon's parent.
+    auto& attack = attackOf(m);
+    ASSERT_TRUE(attack.enemyisattack);
+    Entity& weapon = attack.enemyisattack->entity();
+    EXPECT_EQ(weapon.parent(), &m);
+    EXPECT_TRUE(weapon.getComponent<Collider>()->isTrigger);
+
+    // Clips for the three parameters: the weapon swings, the body falls (and the dragon flies).
+    auto* swing = m.getComponent<SwingClip>();
+    ASSERT_NE(swing, nullptr);
+    EXPECT_EQ(swing->parameter, "攻击");
+    EXPECT_EQ(swing->target.get(), &weapon);
+    auto* fall = m.getComponent<FallClip>();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(fall->parameter, "死亡");
+
+    // The ice and the smoke tint the first skinned mesh renderer: the body.
+    auto* skin = m.getComponentInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->entity().name, "Body");
+  }
+}
+
+TEST_F(TemplatesTest, KindsDifferInShapeSizeAndColour) {
+  std::set<std::string> shapes;
+  std::set<std::string> colours;
+  std::set<float> heights;
+  for (const char* name : kKinds) {
+    auto* skin = kind(name).getComponentInChildren<SkinnedMeshRenderer>(true);
+    shapes.insert(skin->mesh);
+    const glm::vec4 c = skin->colour();
+    colours.insert(std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," +
+                   std::to_string(int(c.b * 255)));
+    heights.insert(height(kind(name)));
+  }
+  EXPECT_GE(shapes.size(), 3u);
+  EXPECT_EQ(colours.size(), 4u);
+  EXPECT_EQ(heights.size(), 4u);
+  for (const char* name : {"迅捷小怪", "重甲蛮兵", "飞龙"})
+    EXPECT_LT(height(kind(name)), height(kind("B区boos"))) << "the boss is the biggest";
+  EXPECT_GT(agentOf(kind("迅捷小怪")).speed, 0.0f);
+  EXPECT_GT(vitalsOf(kind("迅捷小怪")).speed, vitalsOf(kind("重甲蛮兵")).speed) << "the walker is fast";
+  EXPECT_GT(vitalsOf(kind("重甲蛮兵")).hp, vitalsOf(kind("迅捷小怪")).hp) << "the brute is heavy";
+}
+
+TEST_F(TemplatesTest, TheBruteRampagesTheDragonFliesAndTheBossWaitsHidden) {
+  EXPECT_NE(kind("重甲蛮兵").getComponent<EnemyLowHealthRampage>(), nullptr);
+
+  Entity& dragon = kind("飞龙");
+  EXPECT_NE(dragon.getComponent<Feature飞龙>(), nullptr);
+  auto* hover = dragon.getComponentInChildren<HoverClip>(true);
+  ASSERT_NE(hover, nullptr);
+  EXPECT_EQ(hover->parameter, "飞行");
+  EXPECT_GT(hover->height, 1.0f) << "it visibly rises";
+  auto* second = dragon.getComponentInChildren<Feature飞龙检测>(true);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(&second->entity(), &dragon) << "the second sensor sits on a child";
+  EXPECT_EQ(second->Get怪物攻击.get(), &attackOf(dragon));
+  EXPECT_TRUE(second->entity().getComponent<Collider>()->isTrigger);
+
+  Entity& boss = kind("B区boos");
+  EXPECT_FALSE(boss.activeSelf()) << "hidden until zone B wakes it";
+  EXPECT_TRUE(attackOf(boss).attacktarget.empty()) << "its targets come when it wakes";
+}
+
+TEST_F(TemplatesTest, ASpawnedWalkerFallsWhenItDies) {
+  field();
+  Entity& m = scene().instantiate(kind("迅捷小怪"), {3, 0, 3}, glm::quat(1, 0, 0, 0));
+  Entity& model = *m.find("Model");
+  runFrames(5, 0.02f);
+  vitalsOf(m).hp = 0.0f;
+  runFrames(30, 0.02f);
+  EXPECT_LT(model.transform().up().y, 0.2f) << "lying down";
+}
+
+}  // namespace
+}  // namespace zd::test
