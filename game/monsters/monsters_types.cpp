@@ -1,6 +1,7 @@
 #include "game/monsters/monsters_types.h"
 
 #include "engine/core/type_registry.h"
+#include "game/monsters/attack_sensor.h"
 #include "game/monsters/dragon_flight.h"
 #include "game/monsters/dragon_sensor.h"
 #include "game/monsters/low_health_rampage.h"
@@ -24,6 +25,7 @@ void registerGameMonstersTypes() {
   registry.component<EnemyAI>("EnemyAI").method("RandomPos", &EnemyAI::RandomPos).method("Enemypos", &EnemyAI::Enemypos);
   registry.component<enemy目的地检测>("enemy目的地检测");
   registry.component<怪物攻击>("怪物攻击");
+  registry.component<AttackSensor>("AttackSensor");
   registry.component<Enemyisattack>("Enemyisattack");
   registry.component<Feature飞龙>("Feature飞龙").method("Flight", &Feature飞龙::Flight);
   registry.component<Feature飞龙检测>("Feature飞龙检测");

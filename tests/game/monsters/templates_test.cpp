@@ -8,6 +8,8 @@
 #include "engine/anim/swing_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_follower.h"
+#include "game/field/obstacle.h"
+#include "game/monsters/attack_sensor.h"
 #include "game/monsters/dragon_flight.h"
 #include "game/monsters/dragon_sensor.h"
 #include "game/monsters/low_health_rampage.h"
@@ -32,10 +34,14 @@ TEST_F(TemplatesTest, EveryMonsterCarriesThePartsTheGameLooksFor) {
     auto* body = m.getComponent<Rigidbody>();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->isKinematic);
-    bool solidOnRoot = false, sensorOnRoot = false;
-    for (auto* c : m.getComponents<Collider>()) (c->isTrigger ? sensorOnRoot : solidOnRoot) = true;
-    EXPECT_TRUE(solidOnRoot);
-    EXPECT_TRUE(sensorOnRoot);
+    ASSERT_NE(m.getComponent<BoxCollider>(), nullptr);
+    EXPECT_FALSE(m.getComponent<BoxCollider>()->isTrigger) << "the body collider is on the root";
+    EXPECT_EQ(m.layer, 8);
+    Entity* sensor = m.find("Sensor");
+    ASSERT_NE(sensor, nullptr);
+    EXPECT_EQ(sensor->layer, 9);
+    EXPECT_TRUE(sensor->getComponent<Collider>()->isTrigger);
+    EXPECT_NE(sensor->getComponent<AttackSensor>(), nullptr);
     EXPECT_NE(m.getComponent<NavAgent>(), nullptr);
     EXPECT_NE(m.getComponent<EnemyAI>(), nullptr);
     EXPECT_NE(m.getComponent<Animator>(), nullptr);
@@ -51,6 +57,7 @@ TEST_F(TemplatesTest, EveryMonsterCarriesThePartsTheGameLooksFor) {
     Entity& weapon = attack.enemyisattack->entity();
     EXPECT_EQ(weapon.parent(), &m);
     EXPECT_TRUE(weapon.getComponent<Collider>()->isTrigger);
+    EXPECT_EQ(weapon.layer, 10);
 
     // Clips for the three parameters: the weapon swings, the body falls (and the dragon flies).
     auto* swing = m.getComponent<SwingClip>();
@@ -118,6 +125,25 @@ TEST_F(TemplatesTest, ASpawnedWalkerFallsWhenItDies) {
   vitalsOf(m).hp = 0.0f;
   runFrames(30, 0.02f);
   EXPECT_LT(model.transform().up().y, 0.2f) << "lying down";
+}
+
+TEST_F(TemplatesTest, EachKindWalksToABuildingAndItsSwingsHitIt) {
+  for (const char* name : {"迅捷小怪", "重甲蛮兵", "飞龙"}) {
+    SCOPED_TRACE(name);
+    field();
+    Entity& house = scene().createEntity("House");
+    house.tag = "BuildingPlayer";
+    house.transform().localPosition = {0, 2, 0};
+    house.addComponent<BoxCollider>().size = {6, 4, 6};
+    house.addComponent<NavObstacle>().size = {6, 4, 6};
+    auto& obstacle = house.addComponent<Obstacle>();
+    obstacle.obstacleHp = 1000.0f;
+    Entity& m = scene().instantiate(kind(name), {0, 0, -5}, glm::quat(1, 0, 0, 0));
+    runSeconds(1.0, 0.02f);  // wandering off, until the sensor meets the house
+    EXPECT_EQ(attackOf(m).transfor.get(), &house);
+    runSeconds(12.0, 0.02f);
+    EXPECT_LT(obstacle.obstacleHp, 1000.0f - 2 * attackOf(m).enemyisattack->attack) << "several swings landed";
+  }
 }
 
 }  // namespace
