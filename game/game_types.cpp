@@ -11,6 +11,7 @@
 #include "game/field/field_types.h"
 #include "game/monsters/monsters_types.h"
 #include "game/props/props_types.h"
+#include "game/battle/battle_types.h"
 
 namespace zd {
 
@@ -27,6 +28,7 @@ void registerGameTypes() {
   registerGameFieldTypes();
   registerGameMonstersTypes();
   registerGamePropsTypes();
+  registerGameBattleTypes();
 }
 
 }  // namespace zd
