@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "game/item_bar/item_bar.h"
 #include "game/item_bar/item_slot.h"
+#include "game/item_bar/selected_item.h"
 
 namespace zd {
 
@@ -16,6 +17,7 @@ void registerGameItemBarTypes() {
       .method("ActivateTtems", &ActivateTtem::ActivateTtems)
       .method("ReGoodsPrefad", &ActivateTtem::ReGoodsPrefad)
       .method("TextUpdate", &ActivateTtem::TextUpdate);
+  registry.refTarget<SelectedItem>();  // the bar's `attacks`: the placement component seen as its base
 }
 
 }  // namespace zd
