@@ -6,11 +6,15 @@
 // begins with a backslash ("\信息.json"). On a system whose separator is '/' the backslash is an
 // ordinary character, so the files lie beside the data directory: existing saves rely on that.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/json_fields.h"
+#include "game/persistence/achievement.h"
+#include "game/persistence/goods_class_s.h"
 
 namespace zd {
 
@@ -26,14 +30,26 @@ class SaveFile {
 
   static std::string path(std::string_view literal);
 
+  // A save file larger than this is damaged: the game never writes one near it.
+  static constexpr std::size_t kMaxBytes = 1u << 20;
+  // Lists longer than this are damaged: far more entries than the game's item kinds or bar
+  // slots, so no list the game wrote is ever refused.
+  static constexpr std::size_t kMaxListEntries = 64;
+
   // Reads the file into a new record; keys the text lacks leave the type's defaults.
   // None when the file is missing or yields no record. A file that exists but yields no record
-  // (empty, cut short, not JSON, wrong types) is moved aside with one log line, so the caller
-  // goes on as if it were missing and the player's data is never overwritten.
+  // (empty, cut short, not JSON, wrong types, a number that does not fit its field, more than
+  // kMaxBytes, a list past its bound, an achievement list that is not the four achievements) is
+  // moved aside with one log line, so the caller goes on as if it were missing and the player's
+  // data is never overwritten.
   template <Record T>
   static std::optional<T> read(const std::string& path) {
-    T record{};
-    if (!readInto(path, [&](FieldVisitor& v) { record.fields(v); })) return std::nullopt;
+    std::optional<T> record;
+    readInto(path, [&](const std::string& text) {
+      std::string problem;
+      record = parse<T>(text, problem);
+      return problem;
+    });
     return record;
   }
   // The record a file's text holds, or nothing with `problem` set ("is empty", "is not JSON",
@@ -42,6 +58,7 @@ class SaveFile {
   static std::optional<T> parse(const std::string& text, std::string& problem) {
     T record{};
     problem = parseInto(text, [&](FieldVisitor& v) { record.fields(v); });
+    if (problem.empty()) problem = problemOf(record);
     if (!problem.empty()) return std::nullopt;
     return record;
   }
@@ -50,7 +67,8 @@ class SaveFile {
   static std::string text(T& record) {
     return toJson(record).dump();
   }
-  // Replaces the file with the record's JSON text; false (old content kept) when the write fails.
+  // Replaces the file with the record's JSON text; false (old content kept, one log line) when
+  // the write fails.
   template <Record T>
   static bool write(const std::string& path, T& record) {
     return writeText(path, [&](FieldVisitor& v) { record.fields(v); });
@@ -59,9 +77,18 @@ class SaveFile {
   static bool isEmpty(const std::string& path);
 
  private:
-  static bool readInto(const std::string& path, const FieldsFn& visit);
+  using Parse = std::function<std::string(const std::string& text)>;
+  static bool readInto(const std::string& path, const Parse& parse);
   static std::string parseInto(const std::string& text, const FieldsFn& visit);
   static bool writeText(const std::string& path, const FieldsFn& visit);
+
+  // What makes a record that parsed unusable; "" when nothing does.
+  static std::string problemOf(const GoodsClassS& record);
+  static std::string problemOf(const Achievement& record);
+  template <Record T>
+  static std::string problemOf(const T& /*record*/) {
+    return "";
+  }
 };
 
 }  // namespace zd

@@ -1,7 +1,5 @@
 #include "game/rewards/save_achievement.h"
 
-#include <array>
-
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/storage.h"
@@ -14,8 +12,7 @@
 namespace zd {
 
 namespace {
-// The four achievements in order; their names are also their operations' names.
-constexpr std::array<const char*, 4> kNames = {"新人奖励", "青铜奖励", "白银奖励", "黄金奖励"};
+constexpr const auto& kNames = Achievement::kNames;
 
 bool isAchievementName(const std::string& name) {
   for (const char* n : kNames)
@@ -39,12 +36,12 @@ void SaveAchievement::onFirstFrame() {
   if (auto* b = entity().getComponentInChildren<Button>(true))
     textachievement = b->entity().getComponentInChildren<Text>(true);
   achievement.achievementValue = std::vector<AchievementValue>(4);
-  if (!liadachievement()) {
-    InitializationValue();
-    Saveachievement();
-  } else {
-    achievement = *liadachievement();
+  if (std::optional<Achievement> loaded = liadachievement()) {
+    achievement = std::move(*loaded);
+    return;
   }
+  InitializationValue();
+  Saveachievement();
 }
 
 void SaveAchievement::onFrame() {
@@ -73,17 +70,17 @@ void SaveAchievement::onFrame() {
 std::optional<Achievement> SaveAchievement::liadachievement() {
   const std::string path = filePath();
   if (!Storage::exists(path)) {
-    Storage::createEmpty(path);
+    // The file is created holding the four achievements, complete from its first write.
+    InitializationValue();
     Saveachievement();
     return std::nullopt;
   }
   if (SaveFile::isEmpty(path)) return std::nullopt;  // no record yet: treated as missing
+  // A damaged list (cut short, `{}`, not the four achievements) is moved aside: treated as missing.
   return SaveFile::read<Achievement>(path);
 }
 
-void SaveAchievement::Saveachievement() {
-  if (!SaveFile::write(filePath(), achievement)) Log::write("SaveAchievement: cannot write {0}", filePath());
-}
+void SaveAchievement::Saveachievement() { SaveFile::write(filePath(), achievement); }  // a failure is logged
 
 void SaveAchievement::OnAchievement() {
   // One claim per shown achievement, however often the button is pressed before it runs.
@@ -92,6 +89,7 @@ void SaveAchievement::OnAchievement() {
 }
 
 void SaveAchievement::InitializationValue() {
+  achievement.achievementValue.resize(kNames.size());
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     achievementnames[i] = kNames[i];
     achievement.achievementValue[i] = AchievementValue(0, kNames[i]);

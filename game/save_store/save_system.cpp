@@ -62,7 +62,6 @@ void SaveSystem::LoadFromMoney() {
     WalletCounters::Currency蓝宝石 = record->存储蓝宝石;
     return;
   }
-  Storage::createEmpty(path);
   SaveSystemMoney();
 }
 
@@ -76,7 +75,6 @@ void SaveSystem::LiadGoods() {
     goods = std::move(*record);
     return;
   }
-  Storage::createEmpty(path);
   SaveGoods();
 }
 
@@ -92,7 +90,6 @@ void SaveSystem::ChoiceGoods() {
 std::optional<GoodsClassS> SaveSystem::LiadChoiceGoods() {
   const std::string path = SaveFile::path(SaveFile::k选择物品信息);
   if (auto record = SaveFile::read<GoodsClassS>(path)) return record;
-  Storage::createEmpty(path);
   ChoiceGoods();
   return std::nullopt;
 }
@@ -119,7 +116,6 @@ void SaveSystem::Savedatetime() {
 SystemTime SaveSystem::Liaddatetime() {
   const std::string path = SaveFile::path(SaveFile::k时间信息);
   if (auto record = SaveFile::read<SystemTime>(path)) return *record;
-  Storage::createEmpty(path);
   Savedatetime();
   return LocalClock::now();
 }
@@ -175,7 +171,6 @@ void SaveSystem::SaveisAudio() {
 bool SaveSystem::liadisAudio() {
   const std::string path = SaveFile::path(SaveFile::k配置信息);
   if (auto record = SaveFile::read<Allocation>(path)) return record->isaudio;
-  Storage::createEmpty(path);
   SaveisAudio();
   return false;
 }
@@ -188,7 +183,6 @@ void SaveSystem::LiadAllocation() {
     allocation = *record;
     return;
   }
-  Storage::createEmpty(path);
   SaveAllocation();
 }
 
@@ -204,7 +198,6 @@ void SaveSystem::LiadAdvertisementValue() {
   if (auto record = SaveFile::read<Allocation>(path)) {
     allocation = *record;
   } else if (!newDay) {
-    Storage::createEmpty(path);
     SaveAllocation();
   }
   if (newDay) {

@@ -5,8 +5,9 @@
 // set, the chest countdown. Whenever the application is paused or resumed (onPause) it writes the
 // settings, the chosen items and the inventory, and in the lobby "大厅" also the clock and the chest.
 //
-// Every load of a missing file creates it and writes the record held in memory (the chest file
-// stays empty until its first save). A file that exists but yields no record is moved aside with
+// Every load of a missing file creates it by one atomic write of the whole record held in memory,
+// so a run killed at any moment never leaves an empty or partial file (the chest file is created
+// empty, in the same way, and stays so until its first save). A file that exists but yields no record is moved aside with
 // one log line and the load goes on as if it were missing (an empty chest file is not damaged).
 
 #include <optional>

@@ -114,6 +114,9 @@ TEST(SaveFiles, AFileThatYieldsNoRecordIsMovedAsideAndLogged) {
       {"wrong type", R"({"存储币":"12","存储蓝宝石":0})"},
       {"not an object", "[12,0]"},
       {"out of range", R"({"存储币":99999999999,"存储蓝宝石":0})"},
+      // Once read as -1 and written back: a number that does not fit is damage, not another number.
+      {"past 64 bits", R"({"存储币":18446744073709551615,"存储蓝宝石":0})"},
+      {"below 64 bits", R"({"存储币":0,"存储蓝宝石":-9223372036854775809})"},
   };
   for (const auto& [what, text] : damaged) {
     test::TempDataDir data;
@@ -126,6 +129,40 @@ TEST(SaveFiles, AFileThatYieldsNoRecordIsMovedAsideAndLogged) {
     EXPECT_EQ(*Storage::readText(aside[0]), text) << what << ": the player's data is kept";
     EXPECT_EQ(log.count("moved aside"), 1u) << what;
   }
+}
+
+// Texts that parse but hold what the game never writes nor can hold.
+TEST(SaveFiles, RecordsTheGameCannotHoldAreDamaged) {
+  const auto list = [](std::size_t n, const std::string& prefix) {
+    std::string text = R"({"goodsList":[)";
+    for (std::size_t i = 0; i < n; ++i)
+      text += (i ? "," : "") + std::string(R"({"goodsName":")") + prefix + std::to_string(i) + R"(","goodsValue":1})";
+    return text + "]}";
+  };
+  std::string problem;
+  EXPECT_TRUE(SaveFile::parse<GoodsClassS>(list(SaveFile::kMaxListEntries, "手雷"), problem)) << problem;
+  for (const std::size_t n : {SaveFile::kMaxListEntries + 1, std::size_t{100000}}) {
+    EXPECT_FALSE(SaveFile::parse<GoodsClassS>(list(n, "未知"), problem)) << n;
+    EXPECT_EQ(problem, "goodsList: more than 64 entries") << n;
+  }
+  Achievement fresh = freshAchievements();
+  EXPECT_TRUE(SaveFile::parse<Achievement>(SaveFile::text(fresh), problem)) << problem;
+  for (const std::string& text :
+       {std::string("{}"), std::string(R"({"achievementValue":[]})"),
+        std::string(R"({"achievementValue":[{"value":0,"name":""},{"value":0,"name":""},{"value":0,"name":""},)"
+                    R"({"value":0,"name":""}]})"),
+        std::string(R"({"achievementValue":[{"value":0,"name":"青铜奖励"},{"value":0,"name":"新人奖励"},)"
+                    R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})")}) {
+    EXPECT_FALSE(SaveFile::parse<Achievement>(text, problem)) << text;
+    EXPECT_NE(problem.find("achievementValue: expected the four achievements"), std::string::npos) << text;
+  }
+  // A file far larger than any the game writes is not even parsed.
+  test::TempDataDir data;
+  test::LogCapture log;
+  writeSave(SaveFile::k物品信息, R"({"goodsList":[],"padding":")" + std::string(SaveFile::kMaxBytes, ' ') + "\"}");
+  EXPECT_FALSE(SaveFile::read<GoodsClassS>(SaveFile::path(SaveFile::k物品信息)));
+  EXPECT_TRUE(log.contains("cannot be read or is larger than 1 MiB"));
+  EXPECT_EQ(test::movedAside(SaveFile::k物品信息).size(), 1u);
 }
 
 TEST(SaveFiles, AMissingFileIsNoRecordAndNothingIsLogged) {

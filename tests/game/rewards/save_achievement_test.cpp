@@ -123,15 +123,27 @@ TEST_F(AchievementTest, AnEmptyFileIsTreatedAsMissing) {
   EXPECT_FALSE(log.contains("moved aside"));
 }
 
-TEST_F(AchievementTest, AShortOrStrangeListNeverRunsAnUnknownOperation) {
-  Achievement list;
-  list.achievementValue = {{2, "新人奖励"}, {0, "OnAchievement"}};
-  ASSERT_TRUE(SaveFile::write(file(), list));
-  build();
-  runFrames(10);
-  EXPECT_EQ(watched(), 1);
-  EXPECT_FALSE(button->enabled());
-  EXPECT_FALSE(log.contains("has no method"));
+TEST_F(AchievementTest, ADamagedListIsMovedAsideAndTheFourStartAfresh) {
+  const std::vector<std::string> damaged = {
+      "{}",  // no list at all: once a permanent empty list
+      // Four nameless entries, as a first run killed between two writes once left them.
+      R"({"achievementValue":[{"value":0,"name":""},{"value":0,"name":""},{"value":0,"name":""},{"value":0,"name":""}]})",
+      // A short list naming an operation that is no achievement.
+      R"({"achievementValue":[{"value":2,"name":"新人奖励"},{"value":0,"name":"OnAchievement"}]})",
+      R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},{"value":0,"name":"白银奖励"}]})",
+  };
+  for (const std::string& text : damaged) {
+    log.clear();
+    ASSERT_TRUE(Storage::writeText(file(), text));
+    build();
+    runFrames(3);
+    EXPECT_TRUE(log.contains("moved aside")) << text;
+    EXPECT_EQ(stored(), R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},)"
+                        R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})")
+        << text;
+    EXPECT_EQ(label->text, "新人奖励") << text;
+    EXPECT_FALSE(log.contains("has no method")) << text;
+  }
 }
 
 }  // namespace

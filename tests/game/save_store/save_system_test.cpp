@@ -1,6 +1,9 @@
 // The save store: creation-time load, first files, the daily reset, the pause save, the chosen
 // items and the recovery from damaged files.
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/toggle.h"
@@ -235,6 +238,28 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheOthersAreUntouched) {
         EXPECT_EQ(saveText(good[j].first), j == k ? recreated[j].second : good[j].second) << what << ", file " << j;
     }
   }
+}
+
+// A missing file is made by one atomic write of its whole record: when that write cannot happen
+// (here, a full disk) no empty file is left for the next start to find damaged.
+TEST_F(SaveStoreTest, AFirstStartWhoseWritesFailLeavesNoEmptyFiles) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit full = old;
+  full.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &full);
+  lobbyStore(newScene("大厅"));
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_TRUE(Storage::anyWriteFailed());
+  for (const std::string_view literal : {SaveFile::k信息, SaveFile::k物品信息, SaveFile::k时间信息, SaveFile::k配置信息})
+    EXPECT_FALSE(saveExists(literal)) << literal;
+  EXPECT_EQ(saveText(SaveFile::k宝箱开启信息), "") << "the chest file is made empty by design";
+  // The next start finds nothing damaged and writes every file whole.
+  log.clear();
+  lobbyStore(newScene("大厅"));
+  EXPECT_FALSE(log.contains("moved aside")) << log.lines().front();
+  EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":0,"存储蓝宝石":0})");
 }
 
 TEST_F(SaveStoreTest, AnEmptyChestFileIsAReadyChestAndIsLeftAsItIs) {
