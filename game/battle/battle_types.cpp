@@ -1,8 +1,14 @@
 #include "game/battle/battle_types.h"
 
 #include "engine/core/type_registry.h"
+#include "game/battle/box_spawner.h"
+#include "game/battle/crystal_spawner.h"
+#include "game/battle/healing_crystal.h"
+#include "game/battle/reward_box.h"
 #include "game/battle/zone_a_reward.h"
 #include "game/battle/zone_a_stone.h"
+#include "game/battle/zone_b_boss_defeat.h"
+#include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
 
 namespace zd {
@@ -12,6 +18,12 @@ void registerGameBattleTypes() {
   registry.component<A区_奖励>("A区_奖励").method("AddBonusTimes", &A区_奖励::AddBonusTimes);
   registry.component<A区_石头Destroy>("A区_石头Destroy");
   registry.component<B区task>("B区task");
+  registry.component<B区tasks>("B区tasks").method("B区复活boosTasks", &B区tasks::B区复活boosTasks);
+  registry.component<B区taskss>("B区taskss");
+  registry.component<Hp晶石>("Hp晶石");
+  registry.component<Random恢复晶石>("Random恢复晶石");
+  registry.component<GameBox>("GameBox").method("Death", &GameBox::Death).method("DeathAni", &GameBox::DeathAni);
+  registry.component<RandomBox>("RandomBox");
 }
 
 }  // namespace zd

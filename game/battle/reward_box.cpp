@@ -1,0 +1,59 @@
+#include "game/battle/reward_box.h"
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "game/economy/bounty.h"
+#include "game/economy/wallet.h"
+#include "game/monsters/monster_vitals.h"
+
+namespace zd {
+
+void GameBox::fields(FieldVisitor& v) {
+  field(v, "Hpmin", Hpmin);
+  field(v, "Hpmax", Hpmax);
+  field(v, "cmin", cmin);
+  field(v, "cmax", cmax);
+  field(v, "lmin", lmin);
+  field(v, "lmax", lmax);
+  field(v, "meshRenderer", meshRenderer);
+  field(v, "value", value);
+}
+
+void GameBox::onFirstFrame() {
+  if (auto* vitals = entity().getComponent<怪物属性>()) vitals->hp = Random::range(Hpmin, Hpmax);
+  meshRenderer = entity().getComponentInChildren<MeshRenderer>();
+}
+
+void GameBox::onCollisionEnter(const Contact& contact) {
+  const Entity& other = contact.otherEntity();
+  if (other.tag != "Player") return;
+  // The offset itself, not normalised: a closer push is a softer one.
+  if (auto* body = entity().getComponent<Rigidbody>())
+    body->addForce(entity().transform().position() - other.transform().position());
+}
+
+void GameBox::Death() {
+  Entity* first = entity().transform().child(0);
+  Entity* effect = first ? first->transform().child(0) : nullptr;
+  if (auto* particles = effect ? effect->getComponent<ParticleSystem>() : nullptr) particles->Play();
+  if (!isScheduled("DeathAni")) scheduleRepeating("DeathAni", 0.0f, kDissolveInterval);
+}
+
+void GameBox::DeathAni() {
+  value += kDissolveStep;
+  if (meshRenderer) meshRenderer->setFloat("_Cutoff", value);
+  Log::write("a");
+}
+
+void GameBox::onDestroy() {
+  const MoneyEmeny* bounty = entity().getComponent<MoneyEmeny>();
+  if (!bounty || bounty->moneyValue == 0) return;  // removed without a reward
+  货币::Currency += Random::range(cmin, cmax);
+  货币::Currency蓝宝石 += Random::range(lmin, lmax);
+}
+
+}  // namespace zd

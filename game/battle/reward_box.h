@@ -1,0 +1,36 @@
+#pragma once
+// GameBox: a breakable reward box. It carries monster vitals (it takes damage and dies like a
+// monster) and a bounty. At its first frame it rolls its health; the player's avatar pushes it
+// away on contact; when it breaks (Death, called by its death animation) its particles play and
+// it dissolves step by step (DeathAni every 0.05 s) until the vitals destroy it; destroyed with
+// its bounty still on, it pays extra coins and sapphires.
+// Hooks: onFirstFrame, onCollisionEnter, onDestroy.
+
+#include "engine/core/component.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace zd {
+
+class GameBox : public Component {
+ public:
+  static constexpr float kDissolveInterval = 0.05f;  // seconds between DeathAni steps
+  static constexpr float kDissolveStep = 0.01f;      // cut-off per step
+
+  float Hpmin = 0.0f, Hpmax = 0.0f;  // range of the box's health, both ends included
+  int cmin = 0, cmax = 0;            // extra coins: from cmin up to cmax, excluded
+  int lmin = 0, lmax = 0;            // sapphires: from lmin up to lmax, excluded
+  Ref<MeshRenderer> meshRenderer;    // the box's material, dissolved when it breaks
+  float value = 0.0f;                // the cut-off reached so far
+
+  void fields(FieldVisitor& v) override;
+  void onFirstFrame() override;
+  void onCollisionEnter(const Contact& contact) override;
+  void onDestroy() override;
+
+  // The box breaks: particles, then the dissolve steps.
+  void Death();
+  // One dissolve step.
+  void DeathAni();
+};
+
+}  // namespace zd
