@@ -16,7 +16,7 @@ constexpr long long kMaxFrames = 60'000'000;
 struct CommandLine {
   bool help = false;  // print the usage text and exit
   bool headless = false;
-  std::string contentDir;  // empty: the setting "contentDir" or the built-in default
+  std::string contentDir;  // empty: the built-in default (the settings file lives inside it)
   std::string scene;       // empty: the setting "firstScene"
   std::optional<double> seconds;
   std::optional<long long> frames;

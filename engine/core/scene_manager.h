@@ -23,9 +23,12 @@ class SceneManager {
   explicit SceneManager(Loader loader = {});
   ~SceneManager();
 
-  // Requests a load at the end of this frame; false (and a log line) for an unknown name.
+  // Requests a load at the end of this frame; false for an unknown name. A requested scene
+  // that is unknown or cannot be built is refused with one log line and a toast for the player,
+  // and the running scene goes on.
   bool load(std::string_view name);
-  // Loads at once: destroys the current scene, builds and starts the new one.
+  // Loads at once: builds the new scene, then destroys the current one and starts the new one.
+  // Throws what the loader throws (the start-up's first scene reports it and exits).
   void loadNow(const std::string& name);
   // Starts a scene built elsewhere (tests), replacing the current one at once.
   Scene& adopt(std::unique_ptr<Scene> scene);

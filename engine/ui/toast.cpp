@@ -6,13 +6,6 @@
 
 namespace zd {
 
-std::optional<std::string> Toasts::take() {
-  std::optional<std::string> message = std::move(pending_);
-  pending_.reset();
-  previous_.clear();
-  return message;
-}
-
 void ToastBoard::onFrame() {
   if (std::optional<std::string> message = Toasts::take()) {
     shown_ = std::move(*message);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/content_loader.h"
+#include "engine/core/toasts.h"
 #include "tests/engine/core/recorder.h"
 #include "tests/support/scene_fixture.h"
 
@@ -107,6 +108,26 @@ TEST_F(ContentLoaderTest, BrokenSceneLeavesTheRunningSceneUntouched) {
   EXPECT_THROW(runtime.scenes().loadNow("wrong_type"), ContentError);
   EXPECT_EQ(runtime.scenes().activeSceneName(), "good");
   EXPECT_NE(runtime.scenes().find("Root"), nullptr);
+}
+
+TEST_F(ContentLoaderTest, ASceneThatCannotBeEnteredDuringPlayIsLoggedShownAndTheSceneGoesOn) {
+  struct Case {
+    const char* scene;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"nowhere", "unknown scene \"nowhere\""},
+                        Case{"wrong_type", "cannot load scene \"wrong_type\": "}}) {
+    loadScene("good");
+    log.clear();
+    Toasts::take();
+    runtime.scenes().load(c.scene);
+    EXPECT_NO_THROW(runFrames(2)) << c.scene;
+    EXPECT_EQ(runtime.scenes().activeSceneName(), "good") << c.scene;
+    EXPECT_NE(runtime.scenes().find("Root"), nullptr) << c.scene;
+    EXPECT_EQ(log.lines().size(), 1u) << c.scene;
+    EXPECT_TRUE(log.contains(c.logged)) << c.scene;
+    EXPECT_EQ(Toasts::take(), "「" + std::string(c.scene) + "」暂时无法进入");
+  }
 }
 
 }  // namespace
