@@ -10,6 +10,9 @@
 #include "game/item_bar/item_bar.h"
 #include "game/economy/bounty.h"
 #include "game/economy/wallet.h"
+#include "game/field/battle_clock.h"
+#include "game/field/obstacle.h"
+#include "game/monsters/monster_vitals.h"
 
 namespace zd {
 
@@ -27,6 +30,21 @@ double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto i = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(i, values.size() - 1)];
+}
+
+std::vector<Obstacle*> buildingsOf(Scene& scene) {
+  std::vector<Obstacle*> out;
+  for (Entity* root : scene.roots())
+    for (Obstacle* b : root->getComponentsInChildren<Obstacle>()) out.push_back(b);
+  return out;
+}
+
+// The victory object of the battle clock is showing.
+bool victoryShown(Scene& scene) {
+  for (Entity* root : scene.roots())
+    for (Timebar* clock : root->getComponentsInChildren<Timebar>())
+      if (clock->finish胜利 && clock->finish胜利->activeInHierarchy()) return true;
+  return false;
 }
 
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -58,6 +76,8 @@ void BattleReport::beginBattle(Scene& scene) {
   monsters_.clear();
   kills_ = livePeak_ = 0;
   battleSeconds_ = 0.0;
+  victorySecond_.reset();
+  buildingsAtStart_ = static_cast<int>(buildingsOf(scene).size());
 }
 
 void BattleReport::watchBattle(Scene& scene) {
@@ -69,6 +89,10 @@ void BattleReport::watchBattle(Scene& scene) {
     itemsSeen_ = true;
   }
   if (itemsSeen_) itemsLeft_ = countsOn(*bar_);
+  clockSeconds_ = static_cast<int>(Timebar::Currentduration);
+  if (!victorySecond_ && victoryShown(scene)) victorySecond_ = clockSeconds_;
+  buildingsLeft_.clear();
+  for (Obstacle* b : buildingsOf(scene)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
 
   // A monster that is gone counts as a kill when it was dying and still worth its bounty when
   // last seen: removals without pay zero the bounty or destroy a living monster.
@@ -81,8 +105,9 @@ void BattleReport::watchBattle(Scene& scene) {
     auto it = std::find_if(monsters_.begin(), monsters_.end(), [&](const Tracked& t) { return t.monster.get() == e; });
     if (it == monsters_.end()) it = monsters_.insert(monsters_.end(), Tracked{Ref<Entity>(e)});
     const MoneyEmeny* bounty = e->getComponent<MoneyEmeny>();
+    const 怪物属性* vitals = e->getComponent<怪物属性>();
     it->bounty = bounty ? bounty->moneyValue : 0;
-    it->dying = false;
+    it->dying = vitals && vitals->hp <= 0;
   }
 }
 
@@ -91,10 +116,13 @@ nlohmann::ordered_json BattleReport::toJson() const {
   j["zone"] = zone_.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(zone_);
   j["seed"] = seed_ ? nlohmann::ordered_json(*seed_) : nlohmann::ordered_json();
   j["battleSeconds"] = rounded(battleSeconds_);
+  j["clockSeconds"] = clockSeconds_;
+  j["victorySecond"] = victorySecond_ ? nlohmann::ordered_json(*victorySecond_) : nlohmann::ordered_json();
   j["kills"] = kills_;
   j["coinsGained"] = coinsEnd_ - coinsStart_;
   j["coinsHeld"] = coinsEnd_;
   j["sapphiresGained"] = sapphiresEnd_ - sapphiresStart_;
+  j["sapphiresHeld"] = sapphiresEnd_;
   nlohmann::ordered_json used = nlohmann::ordered_json::object();
   for (const auto& [name, count] : itemsAtStart_) {
     const auto left = itemsLeft_.find(name);
@@ -102,6 +130,11 @@ nlohmann::ordered_json BattleReport::toJson() const {
   }
   j["itemsUsed"] = used;
   j["livePeak"] = livePeak_;
+  j["buildingsAtStart"] = buildingsAtStart_;
+  nlohmann::ordered_json standing = nlohmann::ordered_json::array();
+  for (const auto& [name, health] : buildingsLeft_)
+    standing.push_back({{"name", name}, {"health", rounded(health)}});
+  j["buildings"] = standing;
 
   nlohmann::ordered_json timing;
   timing["frames"] = frameMs_.size();

@@ -49,6 +49,10 @@ class BattleReport {
   std::vector<Tracked> monsters_;
   int kills_ = 0;
   int livePeak_ = 0;
+  std::optional<int> victorySecond_;  // the clock's second when the victory object first showed
+  int clockSeconds_ = 0;              // the battle clock's last second
+  int buildingsAtStart_ = 0;
+  std::vector<std::pair<std::string, float>> buildingsLeft_;  // name and health of those standing
   double battleSeconds_ = 0.0;  // frame time spent in battles
 
   std::vector<double> frameMs_;

@@ -14,6 +14,7 @@ std::unique_ptr<RunDrivers> RunDrivers::make(const CommandLine& cl, ScriptRunner
 }
 
 ScriptRunner::State RunDrivers::beforeFrame(Runtime& runtime, double delta) {
+  if (autoplay_) autoplay_->beforeFrame(runtime, delta);
   return script_ ? script_->beforeFrame(runtime, delta) : ScriptRunner::State::Running;
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/autoplay_player.h"
 #include "app/battle_report.h"
 #include "app/command_line.h"
 #include "app/script_runner.h"
@@ -32,9 +33,12 @@ class RunDrivers {
   bool finish(std::string& error) const;
 
  private:
-  explicit RunDrivers(const CommandLine& cl) : report_(cl.seed), reportFile_(cl.report) {}
+  explicit RunDrivers(const CommandLine& cl) : report_(cl.seed), reportFile_(cl.report) {
+    if (cl.autoplay) autoplay_.emplace();
+  }
 
   std::optional<ScriptRunner> script_;
+  std::optional<AutoplayPlayer> autoplay_;
   BattleReport report_;
   std::string reportFile_;
 };

@@ -10,6 +10,7 @@
 #include "game/battle/zone_b_boss_defeat.h"
 #include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
+#include "game/battle/battle_hud.h"
 
 namespace zd {
 
@@ -24,6 +25,7 @@ void registerGameBattleTypes() {
   registry.component<Random恢复晶石>("Random恢复晶石");
   registry.component<GameBox>("GameBox").method("Death", &GameBox::Death).method("DeathAni", &GameBox::DeathAni);
   registry.component<RandomBox>("RandomBox");
+  registry.component<BattleHud>("BattleHud");
 }
 
 }  // namespace zd

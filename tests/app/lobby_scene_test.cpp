@@ -85,7 +85,7 @@ TEST_F(LobbySceneTest, TheShopUnlocksAnOfferForSapphires) {
   EXPECT_THAT(*saveText(SaveFile::k物品信息), ::testing::HasSubstr(R"({"goodsName":"导弹","goodsValue":0})"));
 }
 
-TEST_F(LobbySceneTest, StartOpensTheZonesAndAMissingZoneSceneIsLogged) {
+TEST_F(LobbySceneTest, StartOpensTheZonesAndTheirEntriesLeadToThem) {
   click("/Canvas/开始游戏");
   ASSERT_TRUE(at("/Canvas/关卡").activeSelf());
   EXPECT_FALSE(at("/Canvas/道具面板").activeSelf());
@@ -95,8 +95,8 @@ TEST_F(LobbySceneTest, StartOpensTheZonesAndAMissingZoneSceneIsLogged) {
 
   click("/Canvas/关卡/C区");
   runFrames(1);
-  EXPECT_EQ(scene().name(), "大厅");
-  EXPECT_TRUE(log.contains("unknown scene \"C区\""));
+  EXPECT_EQ(scene().name(), "C区");
+  EXPECT_FALSE(log.contains("unknown scene"));
 }
 
 TEST_F(LobbySceneTest, TheMuteToggleLowersTheMasterLevelAndIsSaved) {

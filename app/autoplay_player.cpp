@@ -1,0 +1,159 @@
+#include "app/autoplay_player.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/battle_lookup.h"
+#include "app/ui_target.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/item_bar/item_bar.h"
+#include "game/field/obstacle.h"
+#include "game/field/player_attacks.h"
+#include "game/monsters/monster_vitals.h"
+
+namespace zd {
+
+namespace {
+
+struct Group {
+  glm::vec2 centre{0.0f};  // on the ground plane: x and z
+  int size = 0;
+  bool threatening = false;  // close to a building
+  int score() const { return size + (threatening ? AutoplayPlayer::kThreatBonus : 0); }
+};
+
+glm::vec2 ground(const Entity& e) {
+  const glm::vec3 p = e.transform().position();
+  return {p.x, p.z};
+}
+
+// The monster with the most others near it, and the centre of them all, those at a building
+// first; ties go to the first in scene order, which is the same run after run.
+std::optional<Group> densestGroup(Scene& scene) {
+  std::vector<glm::vec2> living, buildings;
+  for (Entity* e : scene.findWithTag("enemy")) {
+    const 怪物属性* vitals = e->getComponent<怪物属性>();
+    if (!vitals || vitals->hp > 0) living.push_back(ground(*e));
+  }
+  for (Entity* root : scene.roots())
+    for (const Obstacle* b : root->getComponentsInChildren<Obstacle>()) buildings.push_back(ground(b->entity()));
+  std::optional<Group> best;
+  for (const glm::vec2& a : living) {
+    Group g;
+    for (const glm::vec2& b : living)
+      if (glm::distance(a, b) <= AutoplayPlayer::kGroupRadius) {
+        g.centre += b;
+        ++g.size;
+      }
+    g.centre /= static_cast<float>(g.size);
+    for (const glm::vec2& b : buildings) g.threatening = g.threatening || glm::distance(g.centre, b) <= AutoplayPlayer::kThreatRadius;
+    if (!best || g.score() > best->score()) best = g;
+  }
+  return best;
+}
+
+PlayerAttacks* placementOf(Scene& scene) {
+  for (Entity* root : scene.roots())
+    if (auto* p = root->getComponentInChildren<PlayerAttacks>()) return p;
+  return nullptr;
+}
+
+int countOf(const Goods& bar, const std::string& name) {
+  for (const auto& record : bar.goodsList)
+    if (record && record->name() == name) return record->goodsValue;
+  return 0;
+}
+
+bool tap(Scene& scene, const Entity& target) {
+  std::string why;
+  const auto at = findClickTarget(scene, target.path(), why);
+  if (at) scene.system<UiSystem>().click(AutoplayPlayer::kTapPointer, at->centre);
+  return at.has_value();
+}
+
+}  // namespace
+
+void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
+  Scene* scene = runtime.scenes().activeScene();
+  PlayerAttacks* placement = scene ? placementOf(*scene) : nullptr;
+  Goods* bar = scene ? battleBar(*scene) : nullptr;
+  if (!placement || !bar) {
+    if (scene) steer(*scene, std::nullopt);
+    stickHeld_ = keysHeld_ = false;
+    slot_ = -1;
+    return;
+  }
+  // Items fall from the placement object, one unit ahead of it on z.
+  const glm::vec2 dropPoint = ground(placement->entity()) + glm::vec2(0.0f, 1.0f);
+  const std::optional<Group> group = densestGroup(*scene);
+  sinceTap_ += delta;
+  if (!group) {
+    steer(*scene, std::nullopt);
+    return;
+  }
+  const glm::vec2 offset = group->centre - dropPoint;
+  const float distance = glm::length(offset);
+  if (distance > kNearEnough) steer(*scene, offset / std::max(distance, kFullPushBeyond));
+  else steer(*scene, std::nullopt);
+  if (sinceTap_ < kTapSeconds || distance > 2.0f * kNearEnough || group->score() < kWorthADrop) return;
+
+  const bool slotSpent = !placement->playerGoods || placement->playerGoods->goodsValue < 1 || dropsOnSlot_ >= kDropsPerSlot;
+  if (slot_ < 0 || slotSpent) {
+    if (selectNextSlot(*scene)) sinceTap_ = kTapSeconds - 0.3;  // the drop follows the slot's tap
+    return;
+  }
+  if (Entity* drop = dropControl(*scene); drop && tap(*scene, *drop)) {
+    ++dropsOnSlot_;
+    sinceTap_ = 0.0;
+  }
+}
+
+bool AutoplayPlayer::selectNextSlot(Scene& scene) {
+  Goods* bar = battleBar(scene);
+  const int n = static_cast<int>(bar->goods.size());
+  for (int i = 1; i <= n; ++i) {
+    const int index = (std::max(slot_, -1) + i) % n;
+    const Entity* slot = bar->goods[static_cast<std::size_t>(index)].get();
+    if (!slot || countOf(*bar, slot->name) < 1 || !tap(scene, *slot)) continue;
+    slot_ = index;
+    dropsOnSlot_ = 0;
+    return true;
+  }
+  return false;
+}
+
+void AutoplayPlayer::steer(Scene& scene, std::optional<glm::vec2> push) {
+  UiSystem& ui = scene.system<UiSystem>();
+  std::string why;
+  const auto stick = findJoystickTarget(scene, why);
+  if (!stick) {
+    steerWithKeys(push);
+    return;
+  }
+  if (!push) {
+    if (stickHeld_) ui.pointerUp(kStickPointer, stick->centre);
+    stickHeld_ = false;
+    return;
+  }
+  if (!stickHeld_) ui.pointerDown(kStickPointer, stick->centre);
+  stickHeld_ = true;
+  // The stick's vertical is the field's z: up on the screen is away from the camera.
+  ui.pointerMove(kStickPointer, stick->centre + *push * stick->radius);
+}
+
+void AutoplayPlayer::steerWithKeys(std::optional<glm::vec2> push) {
+  constexpr float kThreshold = 0.2f;
+  const glm::vec2 p = push.value_or(glm::vec2(0.0f));
+  const auto set = [](Key key, bool down) { down ? Input::keyDown(key) : Input::keyUp(key); };
+  if (!push && !keysHeld_) return;
+  set(Key::Right, p.x > kThreshold);
+  set(Key::Left, p.x < -kThreshold);
+  set(Key::Up, p.y > kThreshold);
+  set(Key::Down, p.y < -kThreshold);
+  keysHeld_ = push.has_value();
+}
+
+}  // namespace zd

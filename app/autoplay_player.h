@@ -1,0 +1,48 @@
+#pragma once
+// AutoplayPlayer: the stand-in player of --autoplay. In a battle it plays through the controls
+// a person uses, never by calling the game: it pushes the on-screen joystick (or holds the arrow
+// keys where the battle has no stick) to bring the drop point over the densest group of monsters,
+// taps the item bar's slots in turn and taps the drop control at a steady rate, on groups of
+// monsters or on monsters at a building. Everything it
+// decides comes from the scene's state, so a headless run with a seed plays the same each time.
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace zd {
+
+class Runtime;
+class Scene;
+
+class AutoplayPlayer {
+ public:
+  static constexpr int kStickPointer = 95;  // pointer ids apart from a window's and a script's
+  static constexpr int kTapPointer = 96;
+  static constexpr double kTapSeconds = 2.0;  // between two taps, as a steady thumb
+  static constexpr int kDropsPerSlot = 2;     // drops of one item before the next slot
+  static constexpr float kGroupRadius = 6.0f;  // monsters this close to one another make a group
+  static constexpr float kThreatRadius = 10.0f;  // a group this close to a building attacks it
+  static constexpr int kThreatBonus = 2;         // such a group counts as this many more monsters
+  static constexpr int kWorthADrop = 2;          // a lone wanderer is not worth an item
+  static constexpr float kNearEnough = 1.5f;   // drop point this close to the group's centre: drop
+  static constexpr float kFullPushBeyond = 4.0f;  // farther than this the stick is pushed fully
+
+  // Plays the frame to come; does nothing outside a battle.
+  void beforeFrame(Runtime& runtime, double delta);
+
+ private:
+  // Where the stick (or the keys) should point, or nothing to let go.
+  void steer(Scene& scene, std::optional<glm::vec2> push);
+  void steerWithKeys(std::optional<glm::vec2> push);
+  // Taps the next slot with items left; false when every slot is empty.
+  bool selectNextSlot(Scene& scene);
+
+  double sinceTap_ = 0.0;
+  int slot_ = -1;          // index of the slot selected last, -1 before the first
+  int dropsOnSlot_ = 0;
+  bool stickHeld_ = false;
+  bool keysHeld_ = false;
+};
+
+}  // namespace zd
