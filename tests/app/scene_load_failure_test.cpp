@@ -14,8 +14,14 @@ namespace {
 
 class SceneLoadFailureTest : public LobbySceneTest {
  protected:
+  // The shipped content with zone C's scene missing.
   void SetUp() override {
+    namespace fs = std::filesystem;
     Toasts::take();
+    const fs::path copy = fs::path(data.path()).parent_path() / "content";
+    fs::copy(ZD_TEST_CONTENT_DIR, copy, fs::copy_options::recursive);
+    fs::remove(copy / "scenes" / "C区.json");
+    useContent(copy.string());
     LobbySceneTest::SetUp();
   }
   const std::string& shown() { return at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(); }
@@ -24,7 +30,7 @@ class SceneLoadFailureTest : public LobbySceneTest {
 TEST_F(SceneLoadFailureTest, AZoneWithoutASceneKeepsTheLobbyRunningShowsWhyAndTheQuitStillSaves) {
   const std::size_t entities = scene().entityCount();
   click("/Canvas/开始游戏");
-  click("/Canvas/关卡/C区");  // the zone's scene is not written yet
+  click("/Canvas/关卡/C区");
   runFrames(2);
 
   EXPECT_EQ(scene().name(), "大厅");
