@@ -15,7 +15,7 @@ def ramp(nodes):
 C = {
     "name": "C区", "title": "C区 · 农庄", "title_colour": "#A5E07A",
     "ground": "#6E9E4A", "rock": "#8A8578",
-    "sun": {"intensity": 1.05, "colour": "#FFF4DC", "ambient": "#5A6272", "rotation": [50, -30, 0]},
+    "sun": {"intensity": 1.05, "colour": "#FFF4DC", "ambient": "#9AA2B0", "rotation": [50, -30, 0]},
     "tree": ("#6B4423", "#2E7D32", "#43A047"),
     "start": [0, 28, -34],
     "buildings": [
@@ -42,7 +42,7 @@ C = {
 B = {
     "name": "B区", "title": "B区 · 沙漠要塞", "title_colour": "#FFD27A",
     "ground": "#C9A65E", "rock": "#9C7A4C",
-    "sun": {"intensity": 1.2, "colour": "#FFE2B0", "ambient": "#6E6452", "rotation": [62, 40, 0]},
+    "sun": {"intensity": 1.2, "colour": "#FFE2B0", "ambient": "#A89A80", "rotation": [62, 40, 0]},
     "tree": ("#7A5A30", "#5E8C3A", "#6FA044"),
     "crown_mesh": "cylinder",
     "start": [0, 28, -36],
@@ -71,7 +71,7 @@ B = {
 A = {
     "name": "A区", "title": "A区 · 雪城", "title_colour": "#CFEFFF",
     "ground": "#E4ECF2", "rock": "#9AA4AE",
-    "sun": {"intensity": 0.95, "colour": "#DDEBFF", "ambient": "#74808E", "rotation": [40, -60, 0]},
+    "sun": {"intensity": 0.95, "colour": "#DDEBFF", "ambient": "#A8B4C4", "rotation": [40, -60, 0]},
     "tree": ("#4A3A2A", "#1F4D3A", "#2E6B4F"),
     "start": [0, 28, -36],
     "house": {"at": [0, 0, 14], "hp": 500, "wall": "#F2E6D0", "roof": "#C0392B", "scale": [1.6, 1.3, 1.6], "door": 6},
@@ -99,7 +99,7 @@ A = {
 S = {
     "name": "S区", "title": "S区 · 熔岩地", "title_colour": "#FF9A6A",
     "ground": "#4A3C38", "rock": "#2A2222",
-    "sun": {"intensity": 0.9, "colour": "#FFB48A", "ambient": "#5A403A", "rotation": [35, 20, 0]},
+    "sun": {"intensity": 0.9, "colour": "#FFB48A", "ambient": "#8A6A60", "rotation": [35, 20, 0]},
     "tree": ("#2A1E1A", "#5A3A2A", "#7A4A30"),
     "crown_mesh": "sphere",
     "start": [0, 28, -36],
@@ -125,7 +125,7 @@ S = {
 ENDLESS = {
     "name": "无尽模式", "title": "无尽 · 夜幕", "title_colour": "#C9B8FF",
     "ground": "#33405E", "rock": "#5A5478",
-    "sun": {"intensity": 0.75, "colour": "#B8C8FF", "ambient": "#40405E", "rotation": [55, 10, 0]},
+    "sun": {"intensity": 0.75, "colour": "#B8C8FF", "ambient": "#6A6A94", "rotation": [55, 10, 0]},
     "tree": ("#2A2438", "#4A3A78", "#6A5AA0"),
     "crown_mesh": "sphere",
     "start": [0, 28, -34],
