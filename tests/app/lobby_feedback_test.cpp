@@ -174,10 +174,10 @@ TEST_F(LobbyFeedbackTest, LockedZonesShowWhatOpensThemAndSayItWhenPressed) {
   click("/Canvas/开始游戏");
   EXPECT_FALSE(shown("/Canvas/关卡/B区"));
   ASSERT_TRUE(shown("/Canvas/关卡/B区未解锁"));
-  EXPECT_EQ(textOf("/Canvas/关卡/B区未解锁/文字"), "B区  需要 10000 金币");
+  EXPECT_EQ(textOf("/Canvas/关卡/B区未解锁/文字"), "B区\n需要 10000 金币");
   EXPECT_THAT(textOf("/Canvas/关卡/A区未解锁/文字"), ::testing::HasSubstr("B区首领"));
   click("/Canvas/关卡/B区未解锁");
-  EXPECT_EQ(toast(), "B区  需要 10000 金币");
+  EXPECT_EQ(toast(), "B区，需要 10000 金币");
 
   货币::Currency = 10000;
   click("/Canvas/道具按钮");

@@ -2,7 +2,8 @@
 // display): every text reads against what is drawn behind it, in each state a player reaches
 // by clicks, at two screen shapes. The background of a text is the same frame drawn without
 // texts; its glyphs are the pixels that the texts change. With ZD_SCREENSHOT_DIR set, the
-// states are also written there as PNG files (the 2400x1080 ones halved to 1200x540).
+// states (but the rank titles) are also written there as PNG files, the 2400x1080 ones halved
+// to 1200x540: docs/screenshots/ holds them.
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +117,7 @@ class LobbyDisplayTest : public LobbySceneTest, public ::testing::WithParamInter
 
   void save(const std::string& state) {
     const char* dir = std::getenv("ZD_SCREENSHOT_DIR");
-    if (!dir) return;
+    if (!dir || state.starts_with("rank-")) return;
     const bool wide = size.x > 2000;
     const std::string name = std::string(dir) + "/" + state + (wide ? "-2400x1080.png" : "-1280x720.png");
     std::string error;
