@@ -117,6 +117,67 @@ AudioClip fuse() {
   return clip;
 }
 
+// A string of sharp pops at uneven gaps, each a crack of noise with a short ring.
+AudioClip firecrackers() {
+  AudioClip clip = blank("firecrackers", 1.6);
+  Noise noise(0x5eed0005u);
+  double nextPop = 0.0;
+  float pop = 0.0f;   // the current pop's envelope
+  double ring = 0.0;  // its ringing tone's phase
+  double pitch = 0.0;
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const double t = i / kRate;
+    if (t >= nextPop && t < 1.5) {
+      pop = 1.0f;
+      pitch = 500.0 + 700.0 * (0.5 + 0.5 * noise.next());
+      nextPop = t + 0.04 + 0.05 * (0.5 + 0.5 * noise.next());
+    }
+    pop *= 0.9985f;
+    ring += pitch / kRate;
+    clip.samples[i] = pop * (0.8f * noise.next() + 0.3f * static_cast<float>(std::sin(kTwoPi * ring)));
+  }
+  normalise(clip, 0.8f);
+  fadeOut(clip, 0.05);
+  return clip;
+}
+
+// Ice forming: a glassy shimmer of high partials over a crackle that thins out.
+AudioClip frost() {
+  Noise noise(0x5eed0006u);
+  float crackle = 0.0f;
+  return shaped("frost", 1.2, 0.7f, 0.1, [&](double t) {
+    if (noise.next() > 0.995f - 0.004f * static_cast<float>(t)) crackle = 1.0f;
+    crackle *= 0.97f;
+    const double shimmer = std::sin(kTwoPi * 2637.0 * t) + 0.6 * std::sin(kTwoPi * 3520.0 * t + 1.0) +
+                           0.4 * std::sin(kTwoPi * 4186.0 * t + 2.0);
+    const double swell = std::min(1.0, t / 0.05) * std::exp(-t * 2.5);
+    return 0.35 * shimmer * swell + crackle * noise.next() * std::exp(-t * 1.5);
+  });
+}
+
+// Gas escaping: a soft hiss that swells and slowly dies.
+AudioClip gas() {
+  Noise noise(0x5eed0007u);
+  float previous = 0.0f, hiss = 0.0f;
+  return shaped("gas", 2.0, 0.6f, 0.3, [&](double t) {
+    const float white = noise.next();
+    hiss += 0.35f * ((white - previous) - hiss);
+    previous = white;
+    return hiss * std::min(1.0, t / 0.15) * std::exp(-t * 0.8);
+  });
+}
+
+// Something thrown past: noise whose pitch rises and falls as it passes.
+AudioClip whoosh() {
+  Noise noise(0x5eed0008u);
+  float band = 0.0f;
+  return shaped("whoosh", 0.5, 0.6f, 0.05, [&](double t) {
+    const float cutoff = static_cast<float>(0.05 + 0.4 * std::sin(std::numbers::pi * t / 0.5));
+    band += cutoff * (noise.next() - band);
+    return band * std::sin(std::numbers::pi * t / 0.5);
+  });
+}
+
 }  // namespace
 
 std::optional<AudioClip> synthesiseClip(std::string_view name) {
@@ -124,6 +185,10 @@ std::optional<AudioClip> synthesiseClip(std::string_view name) {
   if (name == "coin") return coin();
   if (name == "click") return click();
   if (name == "fuse") return fuse();
+  if (name == "firecrackers") return firecrackers();
+  if (name == "frost") return frost();
+  if (name == "gas") return gas();
+  if (name == "whoosh") return whoosh();
   return std::nullopt;
 }
 

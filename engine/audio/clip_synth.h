@@ -7,6 +7,10 @@
 //   "coin"       ~0.4 s   two bright bell tones rising a fourth, for coins gained or spent
 //   "click"      ~0.03 s  a short tick for buttons and toggles
 //   "fuse"       1 s      a steady crackling hiss that loops without a seam (a burning fuse)
+//   "firecrackers" ~1.6 s a string of sharp pops at uneven gaps
+//   "frost"      ~1.2 s   a glassy shimmer over a thinning crackle (ice forming)
+//   "gas"        ~2 s     a soft hiss that swells and dies (gas escaping)
+//   "whoosh"     ~0.5 s   noise rising and falling in pitch (something thrown past)
 
 #include <optional>
 #include <string_view>

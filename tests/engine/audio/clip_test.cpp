@@ -24,7 +24,8 @@ TEST(ClipSynth, BuiltInClipsAreAudibleBoundedAndTheSameEveryTime) {
     bool endsQuiet;  // a clip that loops keeps its level to the last sample
   };
   for (const Case c : {Case{"explosion", 0.8, 1.5, true}, Case{"coin", 0.2, 0.6, true}, Case{"click", 0.01, 0.1, true},
-                       Case{"fuse", 0.5, 2.0, false}}) {
+                       Case{"fuse", 0.5, 2.0, false}, Case{"firecrackers", 1.0, 2.0, true},
+                       Case{"frost", 0.8, 1.5, true}, Case{"gas", 1.5, 2.5, true}, Case{"whoosh", 0.3, 0.8, true}}) {
     const auto clip = synthesiseClip(c.name);
     ASSERT_TRUE(clip) << c.name;
     EXPECT_EQ(clip->name, c.name);

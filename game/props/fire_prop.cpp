@@ -1,0 +1,19 @@
+#include "game/props/fire_prop.h"
+
+#include "engine/physics/box_collider.h"
+
+namespace zd {
+
+void FireProp::fields(FieldVisitor& v) {
+  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "damageValue", damageValue);
+  field(v, "timeDamageValue", timeDamageValue);
+}
+
+void FireProp::onFirstFrame() { arm(tselfexplosion, fuse_); }
+
+void FireProp::explosion() { detonate<BoxCollider>(Body::Own, tselfexplosion, kLinger); }
+
+void FireProp::onTriggerStay(Collider& other) { intervalDamage(timeDamageValue, interval_, other.entity(), damageValue); }
+
+}  // namespace zd

@@ -1,0 +1,25 @@
+#pragma once
+// Prop鞭炮: the firecrackers. Their box volume is off until they go off 3 s after the drop;
+// for the next 2 s every hostile monster entering the sparks loses `damageValue`, once per
+// entry. The sparks show before the body goes. Hooks: onFirstFrame, onTriggerEnter;
+// "explosion" and "GoodsDe" are called by name.
+
+#include "game/props/prop.h"
+
+namespace zd {
+
+class Prop鞭炮 : public Prop {
+ public:
+  static constexpr float kFuse = 3.0f;    // seconds
+  static constexpr float kLinger = 2.0f;  // seconds
+
+  Ref<Entity> tselfexplosion;  // the sparks; hidden until the explosion
+  float damageValue = 0.0f;    // per hit
+
+  void fields(FieldVisitor& v) override;
+  void onFirstFrame() override;
+  void onTriggerEnter(Collider& other) override;
+  void explosion();
+};
+
+}  // namespace zd

@@ -1,0 +1,29 @@
+#include "game/props/ice_bomb.h"
+
+#include "engine/physics/sphere_collider.h"
+#include "game/props/ice_time.h"
+
+namespace zd {
+
+void Ice_Selfexplosion::fields(FieldVisitor& v) {
+  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "sh", sh);
+}
+
+void Ice_Selfexplosion::onFirstFrame() { arm(tselfexplosion, kFuse); }
+
+void Ice_Selfexplosion::explosion() { detonate<SphereCollider>(Body::First, tselfexplosion, kLinger); }
+
+void Ice_Selfexplosion::onTriggerEnter(Collider& other) {
+  Entity& monster = other.entity();
+  if (!hurtEnemy(monster, sh)) return;
+  IceTime& status = statusOf(monster);
+  if (status.icetime < 0.0f) {
+    status.icetime = kSlow;
+    status.DecelerationAttributes(kFrost, status.agentSpeed() * kSlowdown, true);
+  } else if (status.icetime > 0.0f) {
+    status.icetime = kSlow;  // lengthened, not deepened
+  }
+}
+
+}  // namespace zd

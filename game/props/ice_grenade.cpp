@@ -1,0 +1,39 @@
+#include "game/props/ice_grenade.h"
+
+#include "engine/physics/box_collider.h"
+#include "game/props/ice_bomb.h"
+#include "game/props/ice_time.h"
+
+namespace zd {
+
+void Prop冰手榴弹::fields(FieldVisitor& v) {
+  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "damageValue", damageValue);
+}
+
+void Prop冰手榴弹::onFirstFrame() { arm(tselfexplosion, kFuse); }
+
+void Prop冰手榴弹::explosion() {
+  hide(Body::First);
+  switchVolume<BoxCollider>(true);
+  show(tselfexplosion);
+  schedule("timedamageValue", kHarmful);
+  playSound();
+  schedule("GoodsDe", kLinger);
+}
+
+void Prop冰手榴弹::timedamageValue() { damageValue = 0.0f; }
+
+void Prop冰手榴弹::onTriggerEnter(Collider& other) {
+  Entity& monster = other.entity();
+  if (!hurtEnemy(monster, damageValue)) return;
+  IceTime& status = statusOf(monster);
+  if (status.icetime <= 0.0f) {
+    status.icetime = kSlow;
+    status.DecelerationAttributes(Ice_Selfexplosion::kFrost, status.agentSpeed() * kSlowdown, true);
+  } else {
+    status.icetime = kSlow;
+  }
+}
+
+}  // namespace zd

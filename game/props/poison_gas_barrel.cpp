@@ -1,0 +1,34 @@
+#include "game/props/poison_gas_barrel.h"
+
+#include "engine/physics/sphere_collider.h"
+#include "game/props/ice_time.h"
+
+namespace zd {
+
+void Prop毒气木桶::fields(FieldVisitor& v) {
+  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "damageValue", damageValue);
+  field(v, "timeDamageValue", timeDamageValue);
+}
+
+void Prop毒气木桶::onFirstFrame() {
+  entity().transform().setLocalEulerAngles(glm::vec3(0.0f));
+  keepCarrierUpright();
+  arm(tselfexplosion, kFuse);
+}
+
+void Prop毒气木桶::explosion() { detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger); }
+
+void Prop毒气木桶::onTriggerStay(Collider& other) {
+  intervalDamage(timeDamageValue, kInterval, other.entity(), damageValue);
+}
+
+void Prop毒气木桶::onTriggerExit(Collider& other) {
+  Entity& monster = other.entity();
+  if (!hurtEnemy(monster, damageValue)) return;
+  IceTime& status = statusOf(monster);
+  if (status.poisngingtime <= 0.0f) status.damageValue = damageValue;
+  status.poisngingtime = kPoison;
+}
+
+}  // namespace zd

@@ -1,0 +1,72 @@
+#pragma once
+// Prop: what every dropped prop shares. A prop lives on an object that the item placement made a
+// child of a carrier (the dropped container with its rigid body); it goes fused -> exploded ->
+// removed, and removing it means destroying the carrier. The members call these steps in the
+// order of their own rows: hide the body, switch on the blast volume, show the effect, play the
+// sound.
+//
+// "explosion" and "GoodsDe" are called by name after their delays; GoodsDe is the same for
+// every member, so it lives here.
+
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+
+namespace zd {
+
+class 怪物属性;
+class Rigidbody;
+
+class Prop : public Component {
+ public:
+  // Called by name when the linger time runs out: destroys the carrier, and with it the prop
+  // (the prop's own object when it was dropped without one).
+  void GoodsDe();
+
+ protected:
+  enum class Body { Own, First, None };
+
+  // At the drop: hides the effect and lights the fuse ("explosion" after `fuse` seconds).
+  void arm(const Ref<Entity>& effect, float fuse);
+  // The explosion in its usual order: the body hidden, the volume switched on, the effect shown,
+  // the sound played; then the linger time until GoodsDe.
+  template <typename Volume>
+  void detonate(Body body, const Ref<Entity>& effect, float linger) {
+    hide(body);
+    switchVolume<Volume>(true);
+    show(effect);
+    playSound();
+    schedule("GoodsDe", linger);
+  }
+
+  // The body: the mesh renderer of this object, or the first one on it or below it.
+  void hide(Body body);
+  // The blast volume: the first collider of that type on this object.
+  template <typename ColliderType>
+  void switchVolume(bool on) {
+    if (auto* volume = entity().getComponent<ColliderType>()) volume->setEnabled(on);
+  }
+  // The effect object: hidden until the explosion; shown, it plays its particles.
+  static void hide(const Ref<Entity>& effect);
+  static void show(const Ref<Entity>& effect);
+  // The explosion sound: the audio source on this object.
+  void playSound();
+  // The carrier's rigid body, stopped from tipping over (no rotation about x and z).
+  void keepCarrierUpright();
+  Entity* carrier() const { return entity().parent(); }
+};
+
+// The vitals of the object that `other` belongs to when that object is tagged "enemy" (props
+// hurt nothing else), or null.
+怪物属性* enemyVitals(const Entity& other);
+// Subtracts `damage` from a hostile monster's health; false (and nothing changes) for an object
+// that is not one.
+bool hurtEnemy(const Entity& other, float damage);
+
+// Interval damage of a burning or gassed area, for a stay report of `other`: every report
+// adds the step's delta to the prop's `accumulator`; the first "enemy" report that finds it past
+// `interval` (strictly) takes `damage` and empties it.
+void intervalDamage(float& accumulator, float interval, const Entity& other, float damage);
+
+}  // namespace zd
