@@ -14,17 +14,17 @@ void Prop血石::onFirstFrame() {
 }
 
 void Prop血石::onTriggerEnter(Collider& other) {
-  Entity& monster = other.entity();
-  if (monster.tag != "enemy") return;
-  holdAtStone(monster);
-  forgetOneEnemy(monster);
+  Entity* monster = enemyBody(other);
+  if (!monster) return;
+  holdAtStone(*monster);
+  forgetOneEnemy(*monster);
 }
 
 void Prop血石::onTriggerExit(Collider& other) {
-  Entity& monster = other.entity();
-  if (monster.tag != "enemy") return;
-  forgetOneEnemy(monster);
-  holdAtStone(monster);
+  Entity* monster = enemyBody(other);
+  if (!monster) return;
+  forgetOneEnemy(*monster);
+  holdAtStone(*monster);
 }
 
 void Prop血石::holdAtStone(Entity& monster) { monster.transform().setPosition(entity().transform().position()); }

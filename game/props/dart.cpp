@@ -35,7 +35,7 @@ void Prop飞镖::onFrame() {
 }
 
 void Prop飞镖::onTriggerEnter(Collider& other) {
-  if (hurtEnemy(other.entity(), damageValue)) GoodsDe();
+  if (hurtEnemy(other, damageValue)) GoodsDe();
   if (other.entity().tag == "Growthposition") isGrowthposition = true;
 }
 

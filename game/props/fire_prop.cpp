@@ -14,6 +14,6 @@ void FireProp::onFirstFrame() { arm(tselfexplosion, fuse_); }
 
 void FireProp::explosion() { detonate<BoxCollider>(Body::Own, tselfexplosion, kLinger); }
 
-void FireProp::onTriggerStay(Collider& other) { intervalDamage(timeDamageValue, interval_, other.entity(), damageValue); }
+void FireProp::onTriggerStay(Collider& other) { intervalDamage(timeDamageValue, interval_, other, damageValue); }
 
 }  // namespace zd

@@ -22,6 +22,6 @@ void Prop鞭炮::explosion() {
   schedule("GoodsDe", kLinger);
 }
 
-void Prop鞭炮::onTriggerEnter(Collider& other) { hurtEnemy(other.entity(), damageValue); }
+void Prop鞭炮::onTriggerEnter(Collider& other) { hurtEnemy(other, damageValue); }
 
 }  // namespace zd

@@ -19,7 +19,7 @@ void Prop手榴弹::explosion() {
 }
 
 void Prop手榴弹::onTriggerEnter(Collider& other) {
-  if (isstart) hurtEnemy(other.entity(), damageValue);
+  if (isstart) hurtEnemy(other, damageValue);
 }
 
 }  // namespace zd

@@ -21,9 +21,8 @@ void Prop致幻烟雾弹::onFirstFrame() { arm(tselfexplosion, kFuse); }
 void Prop致幻烟雾弹::explosion() { detonate<BoxCollider>(Body::Own, tselfexplosion, kLinger); }
 
 void Prop致幻烟雾弹::onTriggerEnter(Collider& other) {
-  Entity& monster = other.entity();
-  怪物属性* vitals = enemyVitals(monster);
-  if (vitals && vitals->hp <= kWeakened && monster.getComponent<怪物攻击>()) turn(monster);
+  怪物属性* vitals = enemyVitals(other);
+  if (vitals && vitals->hp <= kWeakened && other.entity().getComponent<怪物攻击>()) turn(other.entity());
 }
 
 void Prop致幻烟雾弹::turn(Entity& monster) {

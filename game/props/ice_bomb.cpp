@@ -15,9 +15,8 @@ void Ice_Selfexplosion::onFirstFrame() { arm(tselfexplosion, kFuse); }
 void Ice_Selfexplosion::explosion() { detonate<SphereCollider>(Body::First, tselfexplosion, kLinger); }
 
 void Ice_Selfexplosion::onTriggerEnter(Collider& other) {
-  Entity& monster = other.entity();
-  if (!hurtEnemy(monster, sh)) return;
-  IceTime& status = statusOf(monster);
+  if (!hurtEnemy(other, sh)) return;
+  IceTime& status = statusOf(other.entity());
   if (status.icetime < 0.0f) {
     status.icetime = kSlow;
     status.DecelerationAttributes(kFrost, status.agentSpeed() * kSlowdown, true);

@@ -25,9 +25,8 @@ void Prop冰手榴弹::explosion() {
 void Prop冰手榴弹::timedamageValue() { damageValue = 0.0f; }
 
 void Prop冰手榴弹::onTriggerEnter(Collider& other) {
-  Entity& monster = other.entity();
-  if (!hurtEnemy(monster, damageValue)) return;
-  IceTime& status = statusOf(monster);
+  if (!hurtEnemy(other, damageValue)) return;
+  IceTime& status = statusOf(other.entity());
   if (status.icetime <= 0.0f) {
     status.icetime = kSlow;
     status.DecelerationAttributes(Ice_Selfexplosion::kFrost, status.agentSpeed() * kSlowdown, true);

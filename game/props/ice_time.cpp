@@ -37,7 +37,8 @@ void IceTime::DecelerationAttribute() {
   if (meshRenderer) meshRenderer->setColour(colory);
   auto* vitals = entity().getComponent<怪物属性>();
   auto* agent = entity().getComponent<NavAgent>();
-  if (agent && !(vitals && vitals->isDead())) agent->speed = speed;
+  const bool died = vitals && !vitals->isdeath();  // its death sequence has run
+  if (agent && !died) agent->speed = speed;
   icetime = -1.0f;
   end = false;
 }

@@ -11,7 +11,7 @@ void 地雷::fields(FieldVisitor& v) {
 }
 
 void 地雷::onTriggerEnter(Collider& other) {
-  怪物属性* victim = enemyVitals(other.entity());
+  怪物属性* victim = enemyVitals(other);
   if (!victim) return;
   hide(Body::First);
   victim->hp -= hurt;

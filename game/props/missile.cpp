@@ -18,6 +18,6 @@ void Prop导弹::onFirstFrame() {
 
 void Prop导弹::explosion() { detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger); }
 
-void Prop导弹::onTriggerEnter(Collider& other) { hurtEnemy(other.entity(), damageValue); }
+void Prop导弹::onTriggerEnter(Collider& other) { hurtEnemy(other, damageValue); }
 
 }  // namespace zd

@@ -20,13 +20,12 @@ void Prop毒气木桶::onFirstFrame() {
 void Prop毒气木桶::explosion() { detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger); }
 
 void Prop毒气木桶::onTriggerStay(Collider& other) {
-  intervalDamage(timeDamageValue, kInterval, other.entity(), damageValue);
+  intervalDamage(timeDamageValue, kInterval, other, damageValue);
 }
 
 void Prop毒气木桶::onTriggerExit(Collider& other) {
-  Entity& monster = other.entity();
-  if (!hurtEnemy(monster, damageValue)) return;
-  IceTime& status = statusOf(monster);
+  if (!hurtEnemy(other, damageValue)) return;
+  IceTime& status = statusOf(other.entity());
   if (status.poisngingtime <= 0.0f) status.damageValue = damageValue;
   status.poisngingtime = kPoison;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -45,18 +46,25 @@ void Prop::keepCarrierUpright() {
   body->freezeRotationZ = true;
 }
 
-怪物属性* enemyVitals(const Entity& other) {
-  return other.tag == "enemy" ? other.getComponent<怪物属性>() : nullptr;
+Entity* enemyBody(const Collider& other) {
+  Entity& e = other.entity();
+  return !other.isTrigger && e.tag == "enemy" ? &e : nullptr;
 }
 
-bool hurtEnemy(const Entity& other, float damage) {
+怪物属性* enemyVitals(const Collider& other) {
+  Entity* monster = enemyBody(other);
+  return monster ? monster->getComponent<怪物属性>() : nullptr;
+}
+
+bool hurtEnemy(const Collider& other, float damage) {
   怪物属性* vitals = enemyVitals(other);
   if (!vitals) return false;
   vitals->hp -= damage;
   return true;
 }
 
-void intervalDamage(float& accumulator, float interval, const Entity& other, float damage) {
+void intervalDamage(float& accumulator, float interval, const Collider& other, float damage) {
+  if (other.isTrigger) return;
   accumulator += Time::delta();
   if (accumulator > interval && hurtEnemy(other, damage)) accumulator = 0.0f;
 }

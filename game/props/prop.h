@@ -17,6 +17,7 @@ namespace zd {
 
 class 怪物属性;
 class Rigidbody;
+class Collider;
 
 class Prop : public Component {
  public:
@@ -57,16 +58,19 @@ class Prop : public Component {
   Entity* carrier() const { return entity().parent(); }
 };
 
-// The vitals of the object that `other` belongs to when that object is tagged "enemy" (props
-// hurt nothing else), or null.
-怪物属性* enemyVitals(const Entity& other);
-// Subtracts `damage` from a hostile monster's health; false (and nothing changes) for an object
-// that is not one.
-bool hurtEnemy(const Entity& other, float damage);
+// The hostile monster whose body `other` is: a solid collider on an object tagged "enemy", or
+// null. A prop touches a monster through its body; the trigger volumes a monster carries (its
+// attack sensor, its weapon, a target detector) reach past it and are not the monster.
+Entity* enemyBody(const Collider& other);
+// That monster's vitals, or null.
+怪物属性* enemyVitals(const Collider& other);
+// Subtracts `damage` from a hostile monster's health; false (and nothing changes) when `other`
+// is not one's body.
+bool hurtEnemy(const Collider& other, float damage);
 
-// Interval damage of a burning or gassed area, for a stay report of `other`: every report
-// adds the step's delta to the prop's `accumulator`; the first "enemy" report that finds it past
-// `interval` (strictly) takes `damage` and empties it.
-void intervalDamage(float& accumulator, float interval, const Entity& other, float damage);
+// Interval damage of a burning or gassed area, for a stay report of `other`: every report of a
+// solid collider adds the step's delta to the prop's `accumulator`; the first hostile monster's
+// report that finds it past `interval` (strictly) takes `damage` and empties it.
+void intervalDamage(float& accumulator, float interval, const Collider& other, float damage);
 
 }  // namespace zd

@@ -13,6 +13,6 @@ void Selfexplosion::onFirstFrame() { arm(selfexplosion, kFuse); }
 
 void Selfexplosion::explosion() { detonate<SphereCollider>(Body::First, selfexplosion, kLinger); }
 
-void Selfexplosion::onTriggerEnter(Collider& other) { hurtEnemy(other.entity(), hurt); }
+void Selfexplosion::onTriggerEnter(Collider& other) { hurtEnemy(other, hurt); }
 
 }  // namespace zd

@@ -33,7 +33,7 @@ void Prop长枪::onFixedStep() {
 }
 
 void Prop长枪::onTriggerEnter(Collider& other) {
-  if (hurtEnemy(other.entity(), damageValue)) GoodsDe();
+  if (hurtEnemy(other, damageValue)) GoodsDe();
 }
 
 }  // namespace zd

@@ -30,8 +30,8 @@
 
 namespace zd::test {
 
-inline constexpr int kCarrierLayer = 8;  // as the carrier template has it
-inline constexpr int kMonsterLayer = 9;
+inline constexpr int kCarrierLayer = 11;  // as the carrier template has it
+inline constexpr int kMonsterLayer = 8;  // as the monster templates have it
 inline constexpr glm::vec4 kMonsterColour{0.8f, 0.3f, 0.2f, 1.0f};
 
 struct MonsterSpec {
