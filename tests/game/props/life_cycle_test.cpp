@@ -39,7 +39,9 @@ TEST_F(LifeCycleTest, EachPropExplodesAfterItsFuseAndTakesItsWholeCarrierAfterIt
     Ref<Entity> carrier = &drop(row.item);
     Entity& prop = propOf(*carrier);
     auto* body = prop.getComponent<MeshRenderer>();
-    auto* volume = prop.getComponent<Collider>();
+    Collider* volume = nullptr;  // the blast volume: its trigger
+    for (Collider* c : prop.getComponents<Collider>())
+      if (c->isTrigger) volume = c;
     ASSERT_TRUE(volume);
     std::vector<Ref<Entity>> tree{carrier, &prop};
     for (Entity* child : prop.transform().children()) tree.emplace_back(child);
