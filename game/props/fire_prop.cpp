@@ -5,12 +5,9 @@
 namespace zd {
 
 void FireProp::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
-  field(v, "damageValue", damageValue);
+  FusedProp::fields(v);
   field(v, "timeDamageValue", timeDamageValue);
 }
-
-void FireProp::onFirstFrame() { arm(tselfexplosion, fuse_); }
 
 void FireProp::explosion() { detonate<BoxCollider>(Body::Own, tselfexplosion, kLinger); }
 

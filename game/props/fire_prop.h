@@ -8,24 +8,20 @@
 
 namespace zd {
 
-class FireProp : public Prop {
+class FireProp : public FusedProp {
  public:
   static constexpr float kLinger = 10.0f;  // seconds of fire
 
-  Ref<Entity> tselfexplosion;    // the fire; hidden until the explosion
-  float damageValue = 0.0f;      // per hit
   float timeDamageValue = 0.0f;  // seconds gathered by every stay report since the last hit
 
   void fields(FieldVisitor& v) override;
-  void onFirstFrame() override;
   void onTriggerStay(Collider& other) override;
   void explosion();
 
  protected:
-  FireProp(float fuse, float interval) : fuse_(fuse), interval_(interval) {}
+  FireProp(float fuse, float interval) : FusedProp(fuse), interval_(interval) {}
 
  private:
-  float fuse_;      // seconds
   float interval_;  // seconds between hits
 };
 

@@ -4,14 +4,9 @@
 
 namespace zd {
 
-void Prop鞭炮::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
-  field(v, "damageValue", damageValue);
-}
-
 void Prop鞭炮::onFirstFrame() {
   switchVolume<BoxCollider>(false);
-  arm(tselfexplosion, kFuse);
+  FusedProp::onFirstFrame();
 }
 
 void Prop鞭炮::explosion() {

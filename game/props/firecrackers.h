@@ -8,15 +8,12 @@
 
 namespace zd {
 
-class Prop鞭炮 : public Prop {
+class Prop鞭炮 : public FusedProp {
  public:
   static constexpr float kFuse = 3.0f;    // seconds
   static constexpr float kLinger = 2.0f;  // seconds
 
-  Ref<Entity> tselfexplosion;  // the sparks; hidden until the explosion
-  float damageValue = 0.0f;    // per hit
-
-  void fields(FieldVisitor& v) override;
+  Prop鞭炮() : FusedProp(kFuse) {}
   void onFirstFrame() override;
   void onTriggerEnter(Collider& other) override;
   void explosion();

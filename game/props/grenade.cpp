@@ -5,12 +5,9 @@
 namespace zd {
 
 void Prop手榴弹::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
-  field(v, "damageValue", damageValue);
+  FusedProp::fields(v);
   field(v, "isstart", isstart);
 }
-
-void Prop手榴弹::onFirstFrame() { arm(tselfexplosion, kFuse); }
 
 void Prop手榴弹::explosion() {
   // Armed before the volume is on: the monsters it finds at its next step are hit.

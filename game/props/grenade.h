@@ -7,17 +7,15 @@
 
 namespace zd {
 
-class Prop手榴弹 : public Prop {
+class Prop手榴弹 : public FusedProp {
  public:
   static constexpr float kFuse = 3.0f;    // seconds
   static constexpr float kLinger = 1.0f;  // seconds
 
-  Ref<Entity> tselfexplosion;  // the explosion effect; hidden until the explosion
-  float damageValue = 0.0f;    // per hit
-  bool isstart = false;        // exploded: it hurts only from then on
+  bool isstart = false;  // exploded: it hurts only from then on
 
+  Prop手榴弹() : FusedProp(kFuse) {}
   void fields(FieldVisitor& v) override;
-  void onFirstFrame() override;
   void onTriggerEnter(Collider& other) override;
   void explosion();
 };

@@ -6,13 +6,6 @@
 
 namespace zd {
 
-void Prop冰手榴弹::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
-  field(v, "damageValue", damageValue);
-}
-
-void Prop冰手榴弹::onFirstFrame() { arm(tselfexplosion, kFuse); }
-
 void Prop冰手榴弹::explosion() {
   hide(Body::First);
   switchVolume<BoxCollider>(true);

@@ -9,7 +9,7 @@
 
 namespace zd {
 
-class Prop冰手榴弹 : public Prop {
+class Prop冰手榴弹 : public FusedProp {
  public:
   static constexpr float kFuse = 3.0f;       // seconds
   static constexpr float kLinger = 3.0f;     // seconds
@@ -17,11 +17,8 @@ class Prop冰手榴弹 : public Prop {
   static constexpr float kSlow = 4.0f;       // seconds
   static constexpr float kSlowdown = 0.1f;   // share of the speed kept
 
-  Ref<Entity> tselfexplosion;  // the frost; hidden until the explosion
-  float damageValue = 0.0f;    // per hit; 0 from 0.6 s after the explosion
-
-  void fields(FieldVisitor& v) override;
-  void onFirstFrame() override;
+  // damageValue: per hit; 0 from 0.6 s after the explosion.
+  Prop冰手榴弹() : FusedProp(kFuse) {}
   void onTriggerEnter(Collider& other) override;
   void explosion();
   void timedamageValue();  // from now on it only slows

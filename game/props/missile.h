@@ -8,16 +8,13 @@
 
 namespace zd {
 
-class Prop导弹 : public Prop {
+class Prop导弹 : public FusedProp {
  public:
   static constexpr float kFuse = 1.6f;    // seconds
   static constexpr float kLinger = 1.0f;  // seconds
   static constexpr float kDrop = 5.0f;    // units below the carrier
 
-  Ref<Entity> tselfexplosion;  // the explosion effect; hidden until the explosion
-  float damageValue = 0.0f;    // per hit
-
-  void fields(FieldVisitor& v) override;
+  Prop导弹() : FusedProp(kFuse) {}
   void onFirstFrame() override;
   void onTriggerEnter(Collider& other) override;
   void explosion();

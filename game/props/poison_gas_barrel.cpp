@@ -6,15 +6,14 @@
 namespace zd {
 
 void Prop毒气木桶::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
-  field(v, "damageValue", damageValue);
+  FusedProp::fields(v);
   field(v, "timeDamageValue", timeDamageValue);
 }
 
 void Prop毒气木桶::onFirstFrame() {
   entity().transform().setLocalEulerAngles(glm::vec3(0.0f));
   keepCarrierUpright();
-  arm(tselfexplosion, kFuse);
+  FusedProp::onFirstFrame();
 }
 
 void Prop毒气木桶::explosion() { detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger); }

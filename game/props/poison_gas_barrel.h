@@ -9,17 +9,17 @@
 
 namespace zd {
 
-class Prop毒气木桶 : public Prop {
+class Prop毒气木桶 : public FusedProp {
  public:
   static constexpr float kFuse = 1.0f;      // seconds
   static constexpr float kLinger = 20.0f;   // seconds
   static constexpr float kInterval = 0.5f;  // seconds between hits in the cloud
   static constexpr float kPoison = 8.0f;    // seconds of poison after leaving
 
-  Ref<Entity> tselfexplosion;    // the gas cloud; hidden until the explosion
-  float damageValue = 0.0f;      // per hit, in the cloud and of the poison
+  // damageValue: per hit, in the cloud and of the poison.
   float timeDamageValue = 0.0f;  // seconds gathered by every stay report since the last hit
 
+  Prop毒气木桶() : FusedProp(kFuse) {}
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
   void onTriggerStay(Collider& other) override;

@@ -18,6 +18,13 @@ void Prop::arm(const Ref<Entity>& effect, float fuse) {
   schedule("explosion", fuse);
 }
 
+void FusedProp::fields(FieldVisitor& v) {
+  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "damageValue", damageValue);
+}
+
+void FusedProp::onFirstFrame() { arm(tselfexplosion, fuse_); }
+
 void Prop::hide(Body body) {
   MeshRenderer* mesh = body == Body::Own     ? entity().getComponent<MeshRenderer>()
                        : body == Body::First ? entity().getComponentInChildren<MeshRenderer>()

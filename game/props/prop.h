@@ -58,6 +58,23 @@ class Prop : public Component {
   Entity* carrier() const { return entity().parent(); }
 };
 
+// FusedProp: a prop with an effect object and a damage per hit that explodes after a fuse, as
+// most members do. At the drop it hides the effect and lights the fuse.
+class FusedProp : public Prop {
+ public:
+  Ref<Entity> tselfexplosion;  // the effect; hidden until the explosion
+  float damageValue = 0.0f;    // per hit
+
+  void fields(FieldVisitor& v) override;
+  void onFirstFrame() override;
+
+ protected:
+  explicit FusedProp(float fuse) : fuse_(fuse) {}
+
+ private:
+  float fuse_;  // seconds
+};
+
 // The hostile monster whose body `other` is: a solid collider on an object tagged "enemy", or
 // null. A prop touches a monster through its body; the trigger volumes a monster carries (its
 // attack sensor, its weapon, a target detector) reach past it and are not the monster.

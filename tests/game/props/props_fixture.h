@@ -83,6 +83,21 @@ class PropsTest : public SceneTest {
     carrier.getComponent<Rigidbody>()->useGravity = false;
     return carrier;
   }
+  // Drops the item floating at `at` and steps to its explosion (its GoodsDe scheduled).
+  Entity& exploded(const std::string& item, glm::vec3 at = glm::vec3(0.0f)) {
+    Entity& carrier = dropFloating(item, at);
+    Component* prop = nullptr;
+    for (auto& c : propOf(carrier).components())
+      if (c->type().method("explosion")) prop = c.get();
+    while (!prop->isScheduled("GoodsDe")) step();
+    return carrier;
+  }
+  // Walks a monster into the volume of the carrier's prop, beside the carrier (whose body it
+  // would push away); the entry comes at the next step.
+  void enter(Entity& m, Entity& carrier) {
+    place(m, carrier.transform().position() + glm::vec3(1.5f, -0.5f, 0.0f));
+    step(1);
+  }
   static Entity& propOf(Entity& carrier) { return *carrier.transform().child(0); }
   template <typename T>
   static T& propOf(Entity& carrier) {

@@ -18,16 +18,7 @@ constexpr glm::vec4 kTurned{0.0f, 0.5f, 0.0f, 1.0f};
 
 class SpecialPropsTest : public PropsTest {
  protected:
-  // The smoke, floating at the origin, stepped to its explosion.
-  Entity& smoke() {
-    Entity& carrier = dropFloating("致幻烟雾弹");
-    while (!propOf<Prop致幻烟雾弹>(carrier).isScheduled("GoodsDe")) step();
-    return carrier;
-  }
-  void enter(Entity& m, Entity& carrier) {
-    place(m, carrier.transform().position() + glm::vec3(1.5f, -0.5f, 0.0f));
-    step(1);
-  }
+  Entity& smoke() { return exploded("致幻烟雾弹"); }
 };
 
 TEST_F(SpecialPropsTest, TheSmokeTurnsOnlyAWeakenedMonsterWithAnAttack) {

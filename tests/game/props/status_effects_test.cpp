@@ -12,24 +12,7 @@ namespace {
 
 constexpr glm::vec4 kFrost{0.0f, 1.0f, 1.0f, 1.0f};
 
-class StatusEffectsTest : public PropsTest {
- protected:
-  // Drops the item far from the monsters and steps to its explosion.
-  Entity& exploded(const std::string& item, glm::vec3 at = glm::vec3(0.0f)) {
-    Entity& carrier = dropFloating(item, at);
-    Component* prop = nullptr;
-    for (auto& c : propOf(carrier).components())
-      if (c->type().method("explosion")) prop = c.get();
-    while (!prop->isScheduled("GoodsDe")) step();
-    return carrier;
-  }
-  // Walks a monster into the volume of the carrier's prop, beside the carrier (whose body it
-  // would push away); the entry comes at the next step.
-  void enter(Entity& m, Entity& carrier) {
-    place(m, carrier.transform().position() + glm::vec3(1.5f, -0.5f, 0.0f));
-    step(1);
-  }
-};
+using StatusEffectsTest = PropsTest;
 
 TEST_F(StatusEffectsTest, IceSlowsAndTintsForItsTimeThenGivesBackColourAndSpeed) {
   struct Case {
@@ -86,8 +69,7 @@ TEST_F(StatusEffectsTest, AtExactlyNoSlowLeftTheIceBombChangesNothingAndTheIceGr
     status.icetime = 0.0f;
     status.setEnabled(false);  // held at exactly 0: its countdown does not run
     Entity& carrier = exploded(c.item);
-    place(m, carrier.transform().position() + glm::vec3(1.5f, -0.5f, 0.0f));
-    runFrames(1, Time::kFixedStep);  // the entry; the prop enables the status, whose frame follows
+    enter(m, carrier);  // the prop enables the status, whose frame follows
     EXPECT_NEAR(status.icetime, c.icetimeAfter, Time::kFixedStep + 1e-4f);
     EXPECT_FLOAT_EQ(speedOf(m), c.speedAfter);
   }
