@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -30,8 +31,7 @@
 
 namespace zd::test {
 
-inline constexpr int kCarrierLayer = 11;  // as the carrier template has it
-inline constexpr int kMonsterLayer = 8;  // as the monster templates have it
+inline constexpr int kMonsterLayer = 8;
 inline constexpr glm::vec4 kMonsterColour{0.8f, 0.3f, 0.2f, 1.0f};
 
 struct MonsterSpec {
@@ -53,17 +53,21 @@ class PropsTest : public SceneTest {
     newScene();
   }
 
-  // A fresh running scene whose carriers and monsters do not push one another, as in the
-  // battle scenes: their layers ignore each other.
+  // A fresh running scene with the physics layers of a battle: monster sensors and weapons
+  // never meet props, carriers never meet monsters.
   Scene& newScene() {
     Scene& s = SceneTest::newScene("props");
-    s.setConfig({{"physics", {{"ignore", {{kCarrierLayer, kMonsterLayer}}}}}});
+    s.setConfig(nlohmann::json::parse(R"({"physics": {
+      "layers": {"Ground": 6, "Monster": 8, "MonsterSensor": 9, "Weapon": 10, "Prop": 11, "Carrier": 12},
+      "ignore": [["MonsterSensor", "Prop"], ["Weapon", "Prop"], ["Carrier", "Monster"],
+                 ["Carrier", "MonsterSensor"], ["Carrier", "Weapon"]]}})"));
     return s;
   }
 
   // A static ground slab whose top is y = 0.
   Entity& ground(float edge = 60.0f) {
     Entity& e = scene().createEntity("ground");
+    e.layer = 6;
     e.transform().setPosition({0.0f, -0.5f, 0.0f});
     e.addComponent<BoxCollider>().size = {edge, 1.0f, edge};
     return e;
