@@ -11,9 +11,9 @@
 namespace zd {
 
 void Prop致幻烟雾弹::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "tselfexplosion", tselfexplosion, kRequired);
   field(v, "damage", damage);
-  field(v, "enemy检测", enemy检测);
+  field(v, "enemy检测", enemy检测, kRequired);
 }
 
 void Prop致幻烟雾弹::onFirstFrame() { arm(tselfexplosion, kFuse); }

@@ -6,7 +6,7 @@
 namespace zd {
 
 void Ice_Selfexplosion::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "tselfexplosion", tselfexplosion, kRequired);
   field(v, "sh", sh);
 }
 

@@ -6,7 +6,7 @@
 namespace zd {
 
 void 地雷::fields(FieldVisitor& v) {
-  field(v, "selfexplosion", selfexplosion);
+  field(v, "selfexplosion", selfexplosion, kRequired);
   field(v, "hurt", hurt);
 }
 

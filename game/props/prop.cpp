@@ -19,7 +19,7 @@ void Prop::arm(const Ref<Entity>& effect, float fuse) {
 }
 
 void FusedProp::fields(FieldVisitor& v) {
-  field(v, "tselfexplosion", tselfexplosion);
+  field(v, "tselfexplosion", tselfexplosion, kRequired);
   field(v, "damageValue", damageValue);
 }
 

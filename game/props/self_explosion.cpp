@@ -5,7 +5,7 @@
 namespace zd {
 
 void Selfexplosion::fields(FieldVisitor& v) {
-  field(v, "selfexplosion", selfexplosion);
+  field(v, "selfexplosion", selfexplosion, kRequired);
   field(v, "hurt", hurt);
 }
 
