@@ -256,7 +256,10 @@ void Scene::runFirstFrames() {
 
 void Scene::runFixedStep(float dt) {
   fixedHooks_.run([](Component* c) { c->onFixedStep(); });
-  for (SceneSystem* s : orderedSystems_) s->fixedStep(dt);
+  // A copy: a system made on first use inside another's step (a sound played from a contact
+  // handler makes the audio clock) joins the list; it runs from the next step on.
+  const std::vector<SceneSystem*> systems = orderedSystems_;
+  for (SceneSystem* s : systems) s->fixedStep(dt);
 }
 
 void Scene::runFrame(float) {
@@ -264,7 +267,8 @@ void Scene::runFrame(float) {
 }
 
 void Scene::runLateSystems(float dt) {
-  for (SceneSystem* s : orderedSystems_) s->lateFrame(dt);
+  const std::vector<SceneSystem*> systems = orderedSystems_;  // as in runFixedStep
+  for (SceneSystem* s : systems) s->lateFrame(dt);
 }
 
 void Scene::sendPause(bool paused) {

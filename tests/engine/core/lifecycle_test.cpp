@@ -198,3 +198,46 @@ TEST_F(LifecycleTest, RemovingAComponentTwiceOrWithItsEntityDestroysItOnce) {
 
 }  // namespace
 }  // namespace zd::test
+
+namespace zd::test {
+namespace {
+
+// Systems that make other systems on first use from inside their own step, as a contact handler
+// playing the scene's first sound makes the audio clock during the physics step.
+struct LateMadeSystem : SceneSystem {
+  explicit LateMadeSystem(Scene&) {}
+  int order() const override { return -1; }  // sorts before the one that made it
+  void fixedStep(float) override { hookLog().push_back("late.fixed"); }
+  void lateFrame(float) override { hookLog().push_back("late.frame"); }
+};
+struct MakerSystem : SceneSystem {
+  explicit MakerSystem(Scene& s) : scene(s) {}
+  Scene& scene;
+  void fixedStep(float) override {
+    hookLog().push_back("maker.fixed");
+    scene.system<LateMadeSystem>();
+  }
+};
+template <int N>
+struct FillerSystem : SceneSystem {
+  explicit FillerSystem(Scene&) {}
+};
+
+TEST_F(LifecycleTest, ASystemMadeDuringAnotherSystemsStepRunsFromTheNextStep) {
+  startScene([](Scene& s) {
+    // Enough systems that the list grows past its capacity when the new one joins.
+    s.system<FillerSystem<1>>();
+    s.system<FillerSystem<2>>();
+    s.system<FillerSystem<3>>();
+    s.system<MakerSystem>();
+  });
+  hookLog().clear();
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("maker.fixed", "late.frame"));
+  hookLog().clear();
+  runFrames(1, 0.02f);
+  EXPECT_THAT(hookLog(), ElementsAre("late.fixed", "maker.fixed", "late.frame"));
+}
+
+}  // namespace
+}  // namespace zd::test
