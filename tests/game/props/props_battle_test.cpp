@@ -11,31 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/nav/nav_agent.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/economy/wallet.h"
-#include "game/field/player_attacks.h"
-#include "game/game_types.h"
-#include "game/monsters/monster_attack.h"
-#include "game/monsters/monster_vitals.h"
-#include "game/monsters/spawn_director.h"
 #include "game/props/ice_time.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/game/props/battle_fixture.h"
 
 namespace zd::test {
 namespace {
 
-constexpr float kPackSpeed = 0.4f;            // metres per second: a pack crowding a building
 const glm::vec3 kPackCentre{0.0f, 0.0f, -25.0f};  // open ground of 训练场, 20 units clear to +z
-constexpr double kBattleSeconds = 40.0;       // past the longest effect: gas 21 s, then 8 s of poison
-
-struct PackMember {
-  Ref<Entity> monster;
-  float startHp = 0.0f;
-  float lastHp = 0.0f;
-  bool died = false;
-  glm::vec4 colour{1.0f};
-};
+constexpr double kBattleSeconds = 40.0;           // past the longest effect: gas 21 s, then 8 s of poison
 
 struct Outcome {
   float taken = 0.0f;  // health taken, overkill not counted
@@ -47,34 +30,15 @@ struct Outcome {
   std::vector<std::string> lingering;  // living monsters still slowed, tinted or poisoned
 };
 
-template <typename T>
-std::vector<T*> everywhere(Scene& s) {
-  std::vector<T*> out;
-  for (Entity* root : s.roots())
-    for (T* c : root->getComponentsInChildren<T>(true)) out.push_back(c);
-  return out;
-}
-
-class PropsBattleTest : public SceneTest {
+class PropsBattleTest : public FieldTest {
  protected:
-  PropsBattleTest() { registerGameTypes(); }
-
   Outcome battle(const std::string& item) {
-    Scene& s = loadScene("训练场");
-    for (怪物难度* director : everywhere<怪物难度>(s)) director->setEnabled(false);  // only the pack
-    runFrames(2);
-    std::vector<PackMember> pack = spawnPack();
+    Scene& s = loadField();
+    std::vector<PackMember> pack = spawnPack(kPackCentre);
     runFrames(30);
-    PlayerAttacks& placement = *everywhere<PlayerAttacks>(s).at(0);
-    // The spear flies along -z: it is dropped 20 units before the pack.
-    const glm::vec3 target = kPackCentre + glm::vec3(0.0f, 0.0f, item == "长枪" ? 20.0f : 0.0f);
-    const glm::vec3 at = placement.entity().transform().position();
-    placement.entity().transform().setPosition({target.x, at.y, target.z - 1.0f});
-    placement.playerGoods = std::make_shared<PlayerGoods>();
-    placement.playerGoods->goods = &content->templateRoot(item);
-    placement.playerGoods->goodsValue = 1;
     const int coins = 货币::Currency;
-    placement.Attack();
+    // The spear flies along -z: it is dropped 20 units before the pack.
+    dropAt(item, kPackCentre + glm::vec3(0.0f, 0.0f, item == "长枪" ? 20.0f : 0.0f));
     Outcome out;
     for (int frame = 0; frame < static_cast<int>(kBattleSeconds * 60); ++frame) {
       runFrames(1);
@@ -99,26 +63,6 @@ class PropsBattleTest : public SceneTest {
           ++out.held;
     }
     return out;
-  }
-
-  std::vector<PackMember> spawnPack() {
-    const char* kinds[] = {"迅捷小怪", "迅捷小怪", "迅捷小怪", "迅捷小怪", "迅捷小怪",
-                           "飞龙",     "飞龙",     "飞龙",     "重甲蛮兵", "重甲蛮兵"};
-    std::vector<PackMember> pack;
-    for (int i = 0; i < 10; ++i) {
-      // The first at the centre, the rest on two rings of 1.6 and 2.8 units.
-      const float angle = 0.6283f * i;
-      const float ring = i == 0 ? 0.0f : i < 5 ? 1.6f : 2.8f;
-      const glm::vec3 at = kPackCentre + glm::vec3(std::cos(angle) * ring, 0.0f, std::sin(angle) * ring);
-      Entity& m = scene().instantiate(content->templateRoot(kinds[i]), at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-      m.getComponent<NavAgent>()->speed = kPackSpeed;
-      PackMember member;
-      member.monster = &m;
-      member.startHp = member.lastHp = m.getComponent<怪物属性>()->hp;
-      member.colour = m.getComponentInChildren<SkinnedMeshRenderer>()->colour();
-      pack.push_back(member);
-    }
-    return pack;
   }
 
   static void lingeringState(const PackMember& m, std::vector<std::string>& out) {
