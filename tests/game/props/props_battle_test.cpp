@@ -37,8 +37,9 @@ class PropsBattleTest : public FieldTest {
     std::vector<PackMember> pack = spawnPack(kPackCentre);
     runFrames(30);
     const int coins = 货币::Currency;
-    // The spear flies along -z: it is dropped 20 units before the pack.
-    dropAt(item, kPackCentre + glm::vec3(0.0f, 0.0f, item == "长枪" ? 20.0f : 0.0f));
+    // The spear flies along -z: it is dropped 20 units before the monster at the pack's centre.
+    const glm::vec3 centre = pack[0].monster->transform().position();
+    dropAt(item, item == "长枪" ? centre + glm::vec3(0.0f, 0.0f, 20.0f) : kPackCentre);
     Outcome out;
     for (int frame = 0; frame < static_cast<int>(kBattleSeconds * 60); ++frame) {
       runFrames(1);
