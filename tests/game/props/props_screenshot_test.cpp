@@ -89,17 +89,17 @@ class PropsScreenshotTest : public FieldTest {
 
 TEST_F(PropsScreenshotTest, AGrenadeExplodesInFireAmongTheMonsters) {
   const Picture picture = goOff("手榴弹", 0.25, "props_grenade");
-  EXPECT_GT(shareAroundPack(picture, 40, fiery), 0.2f) << "a ball of fire";
+  EXPECT_GT(shareAroundPack(picture, 60, fiery), 0.2f) << "a ball of fire";
 }
 
 TEST_F(PropsScreenshotTest, AnIceBombFreezesTheMonstersCyan) {
   const Picture picture = goOff("冰冻弹", 0.4, "props_frost");
-  EXPECT_GT(shareAroundPack(picture, 40, icy), 0.2f) << "frost and tinted monsters";
+  EXPECT_GT(shareAroundPack(picture, 60, icy), 0.2f) << "frost and tinted monsters";
 }
 
 TEST_F(PropsScreenshotTest, AGasBarrelWrapsTheMonstersInAGreenCloud) {
   const Picture picture = goOff("毒气木桶", 2.0, "props_gas");
-  EXPECT_GT(shareAroundPack(picture, 40, poisonous), 0.2f) << "a green cloud";
+  EXPECT_GT(shareAroundPack(picture, 60, poisonous), 0.2f) << "a green cloud";
 }
 
 }  // namespace
