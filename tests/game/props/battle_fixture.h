@@ -75,12 +75,13 @@ class FieldTest : public SceneTest {
     return pack;
   }
 
-  // Drops one `item` through the field's placement component so that its carrier starts above
-  // `target` (the placement keeps its height).
+  // Drops one `item` through the field's placement component, the camera rig moved (as the
+  // joystick moves it) so that the carrier starts above `target`.
   Entity& dropAt(const std::string& item, glm::vec3 target) {
     PlayerAttacks& placement = *everywhere<PlayerAttacks>(scene()).at(0);
-    const glm::vec3 at = placement.entity().transform().position();
-    placement.entity().transform().setPosition({target.x, at.y, target.z - 1.0f});
+    const glm::vec3 drop = placement.entity().transform().position() + glm::vec3(0.0f, 0.0f, 1.0f);
+    Transform& rig = placement.entity().transform().root()->transform();
+    rig.setPosition(rig.position() + glm::vec3(target.x - drop.x, 0.0f, target.z - drop.z));
     placement.playerGoods = std::make_shared<PlayerGoods>();
     placement.playerGoods->goods = &content->templateRoot(item);
     placement.playerGoods->goodsValue = 1;

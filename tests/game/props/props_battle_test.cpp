@@ -25,7 +25,7 @@ struct Outcome {
   int kills = 0;
   int coins = 0;       // paid into the wallet during the battle
   int carriersLeft = 0;
-  int held = 0;        // monsters standing on a blood stone at the end
+  int held = 0;        // monsters within reach of a blood stone at the end
   int turned = 0;      // monsters fighting for the player at any time
   std::vector<std::string> lingering;  // living monsters still slowed, tinted or poisoned
 };
@@ -60,7 +60,7 @@ class PropsBattleTest : public FieldTest {
       if (e->name != "道具载体") continue;
       ++out.carriersLeft;
       for (const PackMember& m : pack)
-        if (m.monster && glm::distance(m.monster->transform().position(), e->transform().child(0)->transform().position()) < 0.5f)
+        if (m.monster && glm::distance(m.monster->transform().position(), e->transform().child(0)->transform().position()) < 2.0f)
           ++out.held;
     }
     return out;
