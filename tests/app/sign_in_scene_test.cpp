@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/task_queue.h"
 #include "engine/platform/account_service.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_types.h"
@@ -74,6 +75,18 @@ TEST_F(SignInSceneTest, QuitAfterACancelAsksTheProgramToEnd) {
   click(std::string(kDialog) + "/取消");
   runFrames(3);
   click(std::string(kRetry) + "/退出");
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(SignInSceneTest, TheBackKeyCancelsTheSignInThenAsksBeforeQuitting) {
+  loadScene("登录");
+  runFrames(3);
+  ASSERT_TRUE(handleBackKey(scene()));
+  runFrames(3);
+  EXPECT_TRUE(shown(kRetry));
+  ASSERT_TRUE(handleBackKey(scene()));
+  EXPECT_TRUE(shown("/Canvas/退出确认/对话框"));
+  click("/Canvas/退出确认/对话框/框/退出");
   EXPECT_TRUE(Application::quitRequested());
 }
 
