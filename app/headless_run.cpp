@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/run_drivers.h"
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/storage.h"
 #include "engine/platform/account_service.h"
@@ -37,6 +38,7 @@ int runHeadless(const CommandLine& cl, GameSetup& setup, std::ostream& out, std:
       break;
     }
     if (state == ScriptRunner::State::Quit || (state == ScriptRunner::State::Finished && !frames)) break;
+    if (Application::quitRequested()) break;  // a quit control, pressed by the script
     const auto began = std::chrono::steady_clock::now();
     runtime.frame(static_cast<float>(kHeadlessFrameDelta));
     drivers->afterFrame(runtime, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
