@@ -74,6 +74,35 @@ TEST_F(ExplosivePropsTest, AMissileStandsFiveUnitsDownAndExplodesAt1_6Seconds) {
   EXPECT_FALSE(missile) << "gone with its carrier one second later";
 }
 
+TEST_F(ExplosivePropsTest, AMissileDroppedFromHighComesToRestOnTheGroundAndBlastsThere) {
+  ground();
+  Entity& carrier = drop("导弹", {0.0f, 12.0f, 0.0f});
+  Ref<Entity> missile = &propOf(carrier);
+  Entity& m = monster({.hp = 1000.0f}, {2.0f, 0.0f, 0.0f});
+  const float damage = propOf<Prop导弹>(carrier).damageValue;
+  stepSeconds(1.55);
+  EXPECT_NEAR(missile->transform().position().y, 0.7f, 0.2f) << "standing on its nose on the ground";
+  EXPECT_GT(carrier.transform().position().y, 5.0f) << "its carrier above it";
+  stepSeconds(0.2);
+  EXPECT_EQ(hpOf(m), 1000.0f - damage);
+}
+
+TEST_F(ExplosivePropsTest, AMonstersSensingTriggerIsNotTheMonster) {
+  Entity& carrier = dropFloating("手榴弹");
+  // A body 6 units off, with a trigger of radius 4 around it that reaches into the blast.
+  Entity& m = monster({.hp = 500.0f}, {6.0f, -0.5f, 0.0f});
+  auto& reach = m.addComponent<SphereCollider>();
+  reach.radius = 4.0f;
+  reach.isTrigger = true;
+  Entity& inside = monster({.hp = 500.0f}, {1.5f, -0.5f, 0.0f}, "inside");
+  auto& own = inside.addComponent<SphereCollider>();
+  own.radius = 2.0f;
+  own.isTrigger = true;
+  stepSeconds(3.2);
+  EXPECT_EQ(hpOf(m), 500.0f) << "only its trigger touched the blast";
+  EXPECT_EQ(hpOf(inside), 500.0f - propOf<Prop手榴弹>(carrier).damageValue) << "hit once, through its body";
+}
+
 // With the carrier floating and no ground, the only colliders in the fire are the monsters.
 TEST_F(ExplosivePropsTest, FireHitsOnTheFirstReportPastItsIntervalAndFasterWithMoreColliders) {
   struct Case {
