@@ -10,23 +10,11 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/ui/image.h"
 #include "game/game_types.h"
+#include "tests/support/required_references.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
 namespace {
-
-// Collects the names of the required references that are empty.
-class EmptyRequiredReferences final : public FieldVisitor {
- public:
-  std::vector<std::string> empty;
-
-  void value(const char*, FieldValue) override {}
-  void record(const char*, RecordAccess& record) override { record.visit(*this); }
-  void list(const char*, ListAccess&) override {}
-  void requiredReference(const char* name, RefBase& ref) override {
-    if (!ref.object()) empty.emplace_back(name);
-  }
-};
 
 void collectSprites(Entity& e, const SpriteRegistry& sprites, std::vector<std::string>& missing) {
   for (Image* image : e.getComponentsInChildren<Image>(true))

@@ -16,12 +16,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_types.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace zd::test {
 namespace {
 
 using Colour = glm::u8vec4;
-using PixelTest = std::function<bool(Colour)>;
 
 bool reddish(Colour c) { return c.r > 80 && c.r > 2 * c.g && c.r > 2 * c.b; }
 bool bluish(Colour c) { return c.b > 80 && c.b > 2 * c.r && c.b > c.g + 40; }
@@ -56,10 +56,7 @@ class ScreenshotTest : public RenderTest {
   }
   // A world point's pixel (x right, y down).
   glm::ivec2 pixelOf(glm::vec3 world) {
-    const Camera& camera = *scene().find("Main Camera")->getComponent<Camera>();
-    const glm::vec4 clip = camera.projection(float(size.x) / float(size.y)) * camera.view() * glm::vec4(world, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {int((ndc.x * 0.5f + 0.5f) * float(size.x)), int((0.5f - ndc.y * 0.5f) * float(size.y))};
+    return test::pixelOf(*scene().find("Main Camera")->getComponent<Camera>(), size, world);
   }
   // A point of a UI element at a fraction of its rectangle (0,0 bottom-left), as a pixel.
   glm::ivec2 pixelOfUi(const char* path, glm::vec2 fraction) {
@@ -68,17 +65,7 @@ class ScreenshotTest : public RenderTest {
     return {int(p.x), size.y - 1 - int(p.y)};
   }
   Colour at(glm::ivec2 p) { return picture.at(p.x, p.y); }
-  // The share of pixels in the square of `radius` around `centre` that pass `test`.
-  float share(glm::ivec2 centre, int radius, const PixelTest& test) {
-    int hits = 0, all = 0;
-    for (int y = centre.y - radius; y <= centre.y + radius; ++y)
-      for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
-        if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
-        ++all;
-        hits += test(picture.at(x, y)) ? 1 : 0;
-      }
-    return all ? float(hits) / float(all) : 0.0f;
-  }
+  float share(glm::ivec2 centre, int radius, const PixelTest& test) { return shareOf(picture, centre, radius, test); }
   float meanLuminance(glm::ivec2 centre, int radius) {
     float sum = 0.0f;
     int n = 0;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "engine/render/camera.h"
@@ -14,6 +13,7 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/ui/canvas.h"
 #include "tests/game/props/battle_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace zd::test {
 namespace {
@@ -61,24 +61,10 @@ class PropsScreenshotTest : public FieldTest {
     EXPECT_TRUE(writePng(name + ".png", picture, error)) << error;
     return picture;
   }
-  // A world point's pixel (x right, y down).
-  glm::ivec2 pixelOf(glm::vec3 world) {
-    const Camera& camera = *scene().find("Main Camera")->getComponent<Camera>();
-    const glm::vec4 clip = camera.projection(float(size.x) / float(size.y)) * camera.view() * glm::vec4(world, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {int((ndc.x * 0.5f + 0.5f) * float(size.x)), int((0.5f - ndc.y * 0.5f) * float(size.y))};
-  }
   // The share of pixels in the square of `radius` around the pack that pass `test`.
-  float shareAroundPack(const Picture& picture, int radius, const std::function<bool(Colour)>& test) {
-    const glm::ivec2 centre = pixelOf(dropPoint() + glm::vec3(0.0f, 1.0f, 0.0f));
-    int hits = 0, all = 0;
-    for (int y = centre.y - radius; y <= centre.y + radius; ++y)
-      for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
-        if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
-        ++all;
-        hits += test(picture.at(x, y)) ? 1 : 0;
-      }
-    return all ? float(hits) / float(all) : 0.0f;
+  float shareAroundPack(const Picture& picture, int radius, const PixelTest& test) {
+    const Camera& camera = *scene().find("Main Camera")->getComponent<Camera>();
+    return shareOf(picture, pixelOf(camera, size, dropPoint() + glm::vec3(0.0f, 1.0f, 0.0f)), radius, test);
   }
 
   std::unique_ptr<GlWindow> window;

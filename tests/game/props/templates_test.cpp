@@ -5,21 +5,10 @@
 
 #include "engine/physics/rigidbody.h"
 #include "tests/game/props/props_fixture.h"
+#include "tests/support/required_references.h"
 
 namespace zd::test {
 namespace {
-
-// Collects the names of the required references that are empty.
-class EmptyRequiredReferences final : public FieldVisitor {
- public:
-  std::vector<std::string> empty;
-  void value(const char*, FieldValue) override {}
-  void record(const char*, RecordAccess&) override {}
-  void list(const char*, ListAccess&) override {}
-  void requiredReference(const char* name, RefBase& ref) override {
-    if (!ref.object()) empty.emplace_back(name);
-  }
-};
 
 const std::pair<const char*, const char*> kItems[] = {
     {"手榴弹", "Prop手榴弹"},         {"导弹", "Prop导弹"},         {"剧烈燃烧弹", "Prop剧烈燃烧弹"},
