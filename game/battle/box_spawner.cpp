@@ -11,12 +11,7 @@ namespace zd {
 void RandomBox::fields(FieldVisitor& v) {
   field(v, "boxtimes", boxtimes);
   field(v, "box", box, kRequired);
-  field(v, "Hpmin", Hpmin);
-  field(v, "Hpmax", Hpmax);
-  field(v, "cmin", cmin);
-  field(v, "cmax", cmax);
-  field(v, "lmin", lmin);
-  field(v, "lmax", lmax);
+  boxRangeFields(v, *this);
   field(v, "values", values);
 }
 
@@ -31,14 +26,7 @@ void RandomBox::onFrame() {
     Entity& created = scene().instantiate(*box, glm::vec3(static_cast<float>(x), y, static_cast<float>(z)),
                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Before the box's first frame, so its health is drawn from this spawner's range.
-    if (auto* reward = created.getComponent<GameBox>()) {
-      reward->Hpmin = Hpmin;
-      reward->Hpmax = Hpmax;
-      reward->cmin = cmin;
-      reward->cmax = cmax;
-      reward->lmin = lmin;
-      reward->lmax = lmax;
-    }
+    if (auto* reward = created.getComponent<GameBox>()) copyBoxRanges(*this, *reward);
   }
   if (values >= static_cast<int>(boxtimes.size())) scene().destroy(entity());
 }

@@ -13,12 +13,7 @@
 namespace zd {
 
 void GameBox::fields(FieldVisitor& v) {
-  field(v, "Hpmin", Hpmin);
-  field(v, "Hpmax", Hpmax);
-  field(v, "cmin", cmin);
-  field(v, "cmax", cmax);
-  field(v, "lmin", lmin);
-  field(v, "lmax", lmax);
+  boxRangeFields(v, *this);
   field(v, "meshRenderer", meshRenderer);
   field(v, "value", value);
 }

@@ -11,6 +11,27 @@
 
 namespace zd {
 
+// The health and reward ranges that a box and its spawner both hold under the same names:
+// listed for the field visitor and copied from spawner to box in one place.
+template <typename Ranges>
+void boxRangeFields(FieldVisitor& v, Ranges& r) {
+  field(v, "Hpmin", r.Hpmin);
+  field(v, "Hpmax", r.Hpmax);
+  field(v, "cmin", r.cmin);
+  field(v, "cmax", r.cmax);
+  field(v, "lmin", r.lmin);
+  field(v, "lmax", r.lmax);
+}
+template <typename From, typename To>
+void copyBoxRanges(const From& from, To& to) {
+  to.Hpmin = from.Hpmin;
+  to.Hpmax = from.Hpmax;
+  to.cmin = from.cmin;
+  to.cmax = from.cmax;
+  to.lmin = from.lmin;
+  to.lmax = from.lmax;
+}
+
 class GameBox : public Component {
  public:
   static constexpr float kDissolveInterval = 0.05f;  // seconds between DeathAni steps
