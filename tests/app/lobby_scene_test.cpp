@@ -1,6 +1,7 @@
 // The lobby scene as a player meets it: its tiles and templates, and clicks on its controls
 // through the UI dispatch.
 
+#include "game/monsters/spawn_director.h"
 #include "tests/app/lobby_scene_fixture.h"
 
 namespace zd::test {
@@ -106,6 +107,18 @@ TEST_F(LobbySceneTest, TheMuteToggleLowersTheMasterLevelAndIsSaved) {
   AudioMixer::main().getFloat(AudioMixer::kMasterParameter, dB);
   EXPECT_FLOAT_EQ(dB, -40.0f);
   EXPECT_EQ(saveText(SaveFile::k配置信息), R"({"isB_boos":false,"isaudio":true,"advertisementValue":10})");
+}
+
+TEST_F(LobbySceneTest, TheDioramasMonstersStandIdleAndLeaveCountsAndCoinsAlone) {
+  const int live = 怪物难度::enemyvalue;
+  Entity& brute = at("/场景/蛮兵1");
+  const glm::vec3 where = brute.transform().position();
+  runSeconds(3.0);
+  EXPECT_EQ(brute.transform().position(), where);
+  loadScene("大厅");  // leaving the lobby destroys them
+  runFrames(1);
+  EXPECT_EQ(怪物难度::enemyvalue, live);
+  EXPECT_EQ(货币::Currency, 0);
 }
 
 }  // namespace
