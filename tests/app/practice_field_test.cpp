@@ -12,6 +12,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "engine/core/time.h"
+#include "engine/ui/input.h"
 #include "engine/render/light.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -152,6 +153,24 @@ TEST_F(PracticeFieldTest, PauseFastForwardAndDropWorkUnderAFinger) {
   runFrames(1);
   EXPECT_EQ(scene().name(), "大厅");
   EXPECT_EQ(Time::scale(), 1.0f);
+}
+
+TEST_F(PracticeFieldTest, TheAvatarWalkingIntoTheBoxPushesItAway) {
+  play();
+  Entity& box = *roots("宝箱").front();
+  Entity& avatar = at("/摄像机/Player");
+  runSeconds(1.0);  // the box settles on the ground
+  const glm::vec3 rest = box.transform().position();
+  ASSERT_LT(avatar.transform().position().x, rest.x);
+  ASSERT_LT(avatar.transform().position().z, rest.z - 2.0f);
+  // The rig walks right until the avatar is in line with the box, then up the field into it.
+  Input::keyDown(Key::D);
+  while (avatar.transform().position().x < rest.x) runFrames(1, Time::kFixedStep);
+  Input::keyUp(Key::D);
+  Input::keyDown(Key::W);
+  for (int i = 0; i < 200 && glm::distance(box.transform().position(), rest) < 0.05f; ++i) runFrames(1, Time::kFixedStep);
+  Input::keyUp(Key::W);
+  EXPECT_GT(box.transform().position().z, rest.z + 0.05f) << "pushed up the field, away from the avatar";
 }
 
 TEST_F(PracticeFieldTest, LeavingFromTheVictoryScreenGivesBackNormalSpeed) {
