@@ -17,7 +17,7 @@ class Feature飞龙检测 : public Component {
 
   void fields(FieldVisitor& v) override {
     field(v, "enemyAI", enemyAI);
-    field(v, "Get怪物攻击", Get怪物攻击);
+    field(v, "Get怪物攻击", Get怪物攻击, kRequired);
   }
   void onCreate() override;
   void onTriggerEnter(Collider& other) override;

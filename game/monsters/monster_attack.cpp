@@ -13,7 +13,7 @@ namespace zd {
 void 怪物攻击::fields(FieldVisitor& v) {
   field(v, "animatorenemy", animatorenemy);
   field(v, "attacktarget", attacktarget);
-  field(v, "enemyisattack", enemyisattack);
+  field(v, "enemyisattack", enemyisattack, kRequired);
   field(v, "transfor", transfor);
   field(v, "enemyAI", enemyAI);
   field(v, "timing", timing);

@@ -11,7 +11,7 @@ struct 怪物生长概率 {
   int range = 1;      // the weight, authored 1 to 10; 0 or below adds nothing to the draw table
 
   void fields(FieldVisitor& v) {
-    field(v, "enemy", enemy);
+    field(v, "enemy", enemy, kRequired);
     field(v, "range", range);
   }
 };
