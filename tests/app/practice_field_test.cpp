@@ -91,6 +91,8 @@ TEST_F(PracticeFieldTest, BoxesAppearAtTheirSecondsAndTheSpawnerGoesAfterTheLast
 
 TEST_F(PracticeFieldTest, BrokenBoxesPayIntoTheWalletFileAndTheResultCountsUpToTheCoinsGained) {
   play();
+  // No monsters: the house must stand at victory for its reward.
+  for (Entity* director : roots("怪物难度")) scene().destroy(*director);
   auto& wallet = *at("/Canvas/顶栏/大厅金钱Text ").getComponent<货币>();
   std::vector<Ref<Entity>> broken;  // weak: a later box may take a freed box's address
   while (Timebar::Currentduration < 130.0f) {
