@@ -19,6 +19,7 @@
 #include "game/economy/bounty.h"
 #include "game/economy/economy_types.h"
 #include "game/economy/wallet.h"
+#include "game/field/field_types.h"
 #include "game/monsters/monster_attack.h"
 #include "game/monsters/monster_navigation.h"
 #include "game/monsters/monster_vitals.h"
@@ -36,6 +37,7 @@ class MonsterTest : public SceneTest {
   MonsterTest() : library("library") {
     registerEngineTypes();
     registerGameEconomyTypes();
+    registerGameFieldTypes();  // before any test adds a field component by its type alone
     registerGameMonstersTypes();
     怪物难度::enemyvalue = 0;
     货币::Currency = 0;
