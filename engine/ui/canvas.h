@@ -1,7 +1,8 @@
 #pragma once
 // Canvas: the root of a UI tree. Its entity's descendants with a RectTransform are laid out in
 // the canvas' space and drawn in hierarchy order (parent before children, children in order), so
-// later siblings and deeper children are on top.
+// later siblings and deeper children are on top. Canvases inside objects of the world (a health
+// bar's canvas in a building or a monster) are drawn before, so under, those at the scene's root.
 //
 // Scaling: the reference resolution (a landscape phone, 1920x1080) is fitted into the screen
 // whole: scale = min(screen.x / reference.x, screen.y / reference.y). The canvas rectangle covers

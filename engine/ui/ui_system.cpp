@@ -103,10 +103,19 @@ std::vector<Ref<Component>> componentsOf(const Entity& e, Pred want) {
 }  // namespace
 
 std::vector<UiElement> UiSystem::elements() const {
-  std::vector<UiElement> out;
+  // Canvases inside objects of the world (health bars) first, so the scene's own screens draw
+  // over them and take pointers before them.
+  std::vector<UiElement> inWorld, onScreen;
   const std::vector<Entity*> roots = scene_.roots();
-  for (Entity* root : roots) collect(*root, nullptr, out);
-  return out;
+  for (Entity* root : roots) {
+    if (root->getComponent<Canvas>()) {
+      collect(*root, nullptr, onScreen);
+    } else {
+      collect(*root, nullptr, inWorld);
+    }
+  }
+  inWorld.insert(inWorld.end(), onScreen.begin(), onScreen.end());
+  return inWorld;
 }
 
 Entity* UiSystem::hitTest(glm::vec2 position) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace zd::test {
@@ -113,6 +114,21 @@ TEST_F(LayoutTest, ElementsComeInDrawOrderAndSkipInactiveOnes) {
   EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "a", "a1", "b"}));
   (void)a1;
   (void)b;
+}
+
+TEST_F(LayoutTest, CanvasesInsideWorldObjectsDrawUnderTheScreensCanvasesAndTakePointersAfterThem) {
+  Entity& hud = canvas("HUD");
+  Entity& button = element("button", hud, {.sizeDelta = {400, 400}});
+  Entity& monster = scene().createEntity("monster");  // created after the HUD, as spawns are
+  Entity& bars = scene().createEntity("bars", &monster);
+  bars.addComponent<Canvas>();
+  Entity& bar = element("bar", bars, {.sizeDelta = {400, 400}});
+  bar.addComponent<Image>();
+  button.addComponent<Image>();
+  std::vector<std::string> names;
+  for (const UiElement& el : ui().elements()) names.push_back(el.entity->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"bars", "bar", "HUD", "button"}));
+  EXPECT_EQ(ui().hitTest({960, 540}), &button);
 }
 
 TEST_F(LayoutTest, SizeAndLocalPositionGoThroughTheParentRect) {
