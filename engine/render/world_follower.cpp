@@ -30,14 +30,19 @@ Entity* WorldFollower::followed() {
     return target.get();
   }
   if (hadTarget_) return nullptr;
-  for (Entity* e = entity().parent(); e; e = e->parent())
-    if (!e->getComponent<RectTransform>() && !e->getComponent<Canvas>()) return e;
-  return nullptr;
+  if (found_.under != entity().parent() || !found_.ancestor) {
+    found_.under = entity().parent();
+    found_.ancestor.reset();
+    for (Entity* e = entity().parent(); e && !found_.ancestor; e = e->parent())
+      if (!e->getComponent<RectTransform>() && !e->getComponent<Canvas>()) found_.ancestor = e;
+  }
+  return found_.ancestor.get();
 }
 
-void WorldFollower::follow() {
+void WorldFollower::follow() { follow(Camera::main(scene())); }
+
+void WorldFollower::follow(const Camera* camera) {
   auto* rect = entity().getComponent<RectTransform>();
-  const Camera* camera = Camera::main(scene());
   if (!rect || !camera) return;
   Entity* object = followed();
   const auto screen = object ? camera->worldToScreen(object->transform().position() + worldOffset, Canvas::screenSize())
@@ -51,8 +56,9 @@ void WorldFollower::follow() {
 void WorldFollowSystem::lateFrame(float) {
   // A copy: following moves nothing in the list, but a follower may be destroyed meanwhile.
   const std::vector<WorldFollower*> all = followers_;
+  const Camera* camera = all.empty() ? nullptr : Camera::main(scene_);
   for (WorldFollower* f : all)
-    if (f->isActiveAndEnabled()) f->follow();
+    if (f->isActiveAndEnabled()) f->follow(camera);
 }
 
 void WorldFollowSystem::add(WorldFollower& follower) {

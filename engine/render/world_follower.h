@@ -19,6 +19,8 @@
 
 namespace zd {
 
+class Camera;
+
 class WorldFollower : public Component {
  public:
   Ref<Entity> target;              // the object followed; see above when unset
@@ -31,12 +33,25 @@ class WorldFollower : public Component {
   void onEnable() override;
   void onDisable() override;
 
-  // Places the element for the current camera and screen size (the system calls it each frame).
+  // Places the element for the scene's main camera and the current screen size.
   void follow();
+  // The same for `camera` (the system looks the main camera up once a frame for all followers).
+  void follow(const Camera* camera);
 
  private:
   Entity* followed();
   bool hadTarget_ = false;  // a target was set: its loss hides the element
+  // The ancestor followed without a target, found once for the parent it was found under; a
+  // copy (a template instance) looks again.
+  struct Found {
+    Found() = default;
+    Found(const Found&) {}
+    Found& operator=(const Found&) { return *this = Found(); }
+    Found& operator=(Found&&) = default;
+    Ref<Entity> ancestor;
+    const Entity* under = nullptr;
+  };
+  Found found_;
 };
 
 // Moves every enabled WorldFollower of the scene once a frame, after navigation and animation.
@@ -44,7 +59,7 @@ class WorldFollowSystem final : public SceneSystem {
  public:
   static constexpr int kOrder = 20;
 
-  explicit WorldFollowSystem(Scene& /*scene*/) {}
+  explicit WorldFollowSystem(Scene& scene) : scene_(scene) {}
   int order() const override { return kOrder; }
   void lateFrame(float dt) override;
 
@@ -52,6 +67,7 @@ class WorldFollowSystem final : public SceneSystem {
   void remove(WorldFollower& follower);
 
  private:
+  Scene& scene_;
   std::vector<WorldFollower*> followers_;
 };
 
