@@ -16,6 +16,14 @@ constexpr double kTimeEpsilon = 1e-9;
 
 int orderOf(const Component* c) { return c->type().executionOrder; }
 
+// Hook lists run by execution order and, within one order, grouped by type: the same virtual
+// call over and over costs a third of calls that alternate between types.
+bool runsBefore(const Component* a, const Component* b) {
+  const TypeInfo& x = a->type();
+  const TypeInfo& y = b->type();
+  return x.executionOrder != y.executionOrder ? x.executionOrder < y.executionOrder : x.index < y.index;
+}
+
 // Points references at the copies of their targets where the target was copied too, and gives
 // the copy shared records of its own.
 class RemapVisitor final : public FieldVisitor {
@@ -44,10 +52,12 @@ class RemapVisitor final : public FieldVisitor {
 
 void Scene::HookList::merge() {
   if (pending.empty()) return;
+  // Both steps are stable: components of one type keep the order in which they were added.
+  std::stable_sort(pending.begin(), pending.end(), runsBefore);
+  const auto old = static_cast<std::ptrdiff_t>(items.size());
   items.insert(items.end(), pending.begin(), pending.end());
   pending.clear();
-  auto byOrder = [](Component* a, Component* b) { return orderOf(a) < orderOf(b); };
-  if (!std::is_sorted(items.begin(), items.end(), byOrder)) std::stable_sort(items.begin(), items.end(), byOrder);
+  std::inplace_merge(items.begin(), items.begin() + old, items.end(), runsBefore);
 }
 
 template <typename F>

@@ -34,7 +34,8 @@ struct MethodInfo {
 
 struct TypeInfo {
   std::string name;
-  int executionOrder = 0;  // lower runs first within each phase
+  int executionOrder = 0;  // lower runs first within each phase; equal orders run by type
+  int index = 0;            // registration order; groups a type's hook calls within an order
   std::uint32_t hooks = 0;  // HookBit values
 
   bool hasHook(HookBit hook) const { return (hooks & static_cast<std::uint32_t>(hook)) != 0; }
@@ -103,6 +104,7 @@ class TypeRegistry {
       it->second = std::make_unique<TypeInfo>();
       TypeInfo& info = *it->second;
       info.name = name;
+      info.index = static_cast<int>(byType_.size());
       info.hooks = hooksOf<T>();
       info.create = [] { return std::make_unique<T>(); };
       info.clone = [](const Component& src) { return std::make_unique<T>(static_cast<const T&>(src)); };

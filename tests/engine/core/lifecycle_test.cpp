@@ -69,6 +69,31 @@ TEST_F(LifecycleTest, FirstFramesFollowExecutionOrderNotCreationOrder) {
   EXPECT_THAT(hookLog(), ElementsAre("early.first", "late.first", "early.frame", "late.frame"));
 }
 
+TEST_F(LifecycleTest, FrameCallsOfOneOrderRunGroupedByTypeInTheOrderAdded) {
+  Entity* x = nullptr;
+  startScene([&](Scene& s) {
+    x = &s.createEntity("x");
+    add<Recorder>(*x, "x1");
+    add<Sequencer>(*x, "x2");
+    Entity& y = s.createEntity("y");
+    add<Recorder>(y, "y1");
+    add<Sequencer>(y, "y2");
+    add<EarlyRecorder>(s.createEntity("e"), "e");
+  });
+  runFrames(1);
+  hookLog().clear();
+  runFrames(1);
+  // Recorder was registered before Sequencer; EarlyRecorder's order is earlier.
+  EXPECT_THAT(hookLog(), ElementsAre("e.fixed", "x1.fixed", "y1.fixed", "x2.fixed", "y2.fixed",  //
+                                     "e.frame", "x1.frame", "y1.frame", "x2.frame", "y2.frame"));
+  add<Recorder>(*x, "z");
+  runFrames(1);
+  hookLog().clear();
+  runFrames(1);
+  EXPECT_THAT(hookLog(), ElementsAre("e.fixed", "x1.fixed", "y1.fixed", "z.fixed", "x2.fixed", "y2.fixed",  //
+                                     "e.frame", "x1.frame", "y1.frame", "z.frame", "x2.frame", "y2.frame"));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndKeepsItsFields) {
   Recorder* r = nullptr;
   startScene([&](Scene& s) { r = &add<Recorder>(s.createEntity("a"), "a"); });
