@@ -1,0 +1,81 @@
+#include "bench/zone_headless/zone_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/content_loader.h"
+#include "engine/core/scene.h"
+#include "game/persistence/save_file.h"
+
+namespace bench {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "zone bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+std::filesystem::path makeDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zone-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) fail("cannot make a temporary data folder");
+  return pattern;
+}
+
+constexpr const char* kChosenItems =
+    R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":60},{"goodsName":"导弹","goodsValue":60},)"
+    R"({"goodsName":"地雷","goodsValue":60},{"goodsName":"剧烈燃烧弹","goodsValue":60},)"
+    R"({"goodsName":"冰冻弹","goodsValue":60}]})";
+
+}  // namespace
+
+ZoneRun::ZoneRun(const std::string& scene) : dataDir_(makeDataDir()) {
+  std::string error;
+  const auto cl = zd::parseCommandLine({"--headless", "--autoplay", "--seed", "7", "--scene", scene, "--content",
+                                        ZD_BENCH_CONTENT_DIR, "--data-dir", dataDir_.string()},
+                                       error);
+  if (!cl) fail(error);
+  setup_ = zd::setUpGame(*cl, error);
+  if (!setup_) fail(error);
+  // A full item bar, as a player brings into battle, so the stand-in player has props to drop.
+  std::ofstream(zd::SaveFile::path(zd::SaveFile::k选择物品信息)) << kChosenItems;
+  drivers_ = zd::RunDrivers::make(*cl, nullptr, std::cerr, error);
+  if (!drivers_) fail(error);
+  runtime_ = std::make_unique<zd::Runtime>(zd::sceneLoaderFor(*setup_->content));
+  runtime_->scenes().loadNow(setup_->firstScene);
+  if (!runtime_->scenes().activeScene()) fail("the scene " + scene + " did not load");
+}
+
+ZoneRun::~ZoneRun() {
+  runtime_.reset();
+  setup_.reset();
+  // The folder and the save files named after it beside it.
+  const std::string stem = dataDir_.filename().string();
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir_.parent_path(), ignored))
+    if (entry.path().filename().string().starts_with(stem)) std::filesystem::remove_all(entry.path(), ignored);
+}
+
+void ZoneRun::frame(double delta) {
+  drivers_->beforeFrame(*runtime_, delta);
+  runtime_->frame(static_cast<float>(delta));
+  drivers_->afterFrame(*runtime_, 0.0);
+}
+
+int ZoneRun::liveMonsters() const {
+  const zd::Scene* scene = runtime_->scenes().activeScene();
+  return scene ? static_cast<int>(scene->findWithTag("enemy").size()) : 0;
+}
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace bench
