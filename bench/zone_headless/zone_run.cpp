@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/core/content_loader.h"
 #include "engine/core/scene.h"
@@ -34,25 +35,38 @@ constexpr const char* kChosenItems =
 }  // namespace
 
 ZoneRun::ZoneRun(const std::string& scene) : dataDir_(makeDataDir()) {
+  try {
+    start(scene);
+  } catch (const std::exception& e) {  // a content error, or one of start()'s own
+    removeDataFiles();
+    fail(e.what());
+  }
+}
+
+void ZoneRun::start(const std::string& scene) {
   std::string error;
   const auto cl = zd::parseCommandLine({"--headless", "--autoplay", "--seed", "7", "--scene", scene, "--content",
                                         ZD_BENCH_CONTENT_DIR, "--data-dir", dataDir_.string()},
                                        error);
-  if (!cl) fail(error);
+  if (!cl) throw std::runtime_error(error);
   setup_ = zd::setUpGame(*cl, error);
-  if (!setup_) fail(error);
+  if (!setup_) throw std::runtime_error(error);
   // A full item bar, as a player brings into battle, so the stand-in player has props to drop.
   std::ofstream(zd::SaveFile::path(zd::SaveFile::k选择物品信息)) << kChosenItems;
   drivers_ = zd::RunDrivers::make(*cl, nullptr, std::cerr, error);
-  if (!drivers_) fail(error);
+  if (!drivers_) throw std::runtime_error(error);
   runtime_ = std::make_unique<zd::Runtime>(zd::sceneLoaderFor(*setup_->content));
   runtime_->scenes().loadNow(setup_->firstScene);
-  if (!runtime_->scenes().activeScene()) fail("the scene " + scene + " did not load");
+  if (!runtime_->scenes().activeScene()) throw std::runtime_error("the scene " + scene + " did not load");
 }
 
 ZoneRun::~ZoneRun() {
   runtime_.reset();
   setup_.reset();
+  removeDataFiles();
+}
+
+void ZoneRun::removeDataFiles() const {
   // The folder and the save files named after it beside it.
   const std::string stem = dataDir_.filename().string();
   std::error_code ignored;

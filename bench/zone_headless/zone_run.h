@@ -26,6 +26,9 @@ class ZoneRun {
   int liveMonsters() const;  // objects tagged "enemy"
 
  private:
+  void start(const std::string& scene);
+  void removeDataFiles() const;
+
   std::filesystem::path dataDir_;  // the save files lie beside it, named after it
   std::optional<zd::GameSetup> setup_;
   std::unique_ptr<zd::Runtime> runtime_;
