@@ -13,6 +13,7 @@
 #include "game/monsters/dragon_flight.h"
 #include "game/monsters/dragon_sensor.h"
 #include "game/monsters/low_health_rampage.h"
+#include "game/monsters/zone_feature.h"
 #include "tests/game/monsters/monster_fixture.h"
 
 namespace zd::test {
@@ -125,6 +126,30 @@ TEST_F(TemplatesTest, ASpawnedWalkerFallsWhenItDies) {
   vitalsOf(m).hp = 0.0f;
   runFrames(30, 0.02f);
   EXPECT_LT(model.transform().up().y, 0.2f) << "lying down";
+}
+
+TEST_F(TemplatesTest, InZoneAADeadWalkerFallsThenDissolvesAway) {
+  field("A区");
+  Entity& source = library.createEntity("Director");
+  library.createEntity("怪物ui", &source);
+  怪物时间数量 node;
+  node.怪物数量 = 250;
+  node.Getenemy.push_back({&kind("迅捷小怪"), 1});
+  source.addComponent<怪物难度>().timeSettings = {node};
+  source.addComponent<Feature区域>();
+  Entity& director = scene().instantiate(source);
+  runFrames(4, 0.2f);  // one monster owed
+  ASSERT_EQ(director.find("怪物ui")->transform().childCount(), 1u);
+  Entity& m = *director.find("怪物ui")->transform().child(0);
+  Ref<Entity> alive = &m;
+  auto* body = m.getComponentInChildren<SkinnedMeshRenderer>();
+  runFrames(10, 0.02f);
+  vitalsOf(m).hp = 0.0f;
+  runSeconds(0.6, 0.02f);
+  EXPECT_LT(m.find("Model")->transform().up().y, 0.2f) << "fallen";
+  EXPECT_GT(body->getFloat("_Cutoff"), 0.3f) << "dissolving";
+  runSeconds(0.7, 0.02f);
+  EXPECT_FALSE(alive) << "dissolved before its body would have been removed";
 }
 
 TEST_F(TemplatesTest, EachKindWalksToABuildingAndItsSwingsHitIt) {
