@@ -36,23 +36,26 @@ class BattleSpeedTest : public test::GameSceneTest {
 TEST_F(BattleSpeedTest, PauseStopsPlayFastForwardDoublesItAndResumeKeepsTheChosenSpeed) {
   struct Step {
     const char* what;
-    void (BattleSpeed::*press)();
+    void (*press)(BattleSpeed&);
     float scale;
     bool panelShown;
     const char* labelText;
   };
+  const auto fastForward = [](BattleSpeed& b) { b.FastForward(); };
+  const auto pause = [](BattleSpeed& b) { b.Pause(); };
+  const auto resume = [](BattleSpeed& b) { b.Resume(); };
   const Step steps[] = {
-      {"fast-forward", &BattleSpeed::FastForward, 2.0f, false, "x2"},
-      {"pause while fast", &BattleSpeed::Pause, 0.0f, true, "x2"},
-      {"resume at double speed", &BattleSpeed::Resume, 2.0f, false, "x2"},
-      {"fast-forward off", &BattleSpeed::FastForward, 1.0f, false, "x1"},
-      {"pause", &BattleSpeed::Pause, 0.0f, true, "x1"},
-      {"fast-forward while paused stays paused", &BattleSpeed::FastForward, 0.0f, true, "x2"},
-      {"resume", &BattleSpeed::Resume, 2.0f, false, "x2"},
+      {"fast-forward", fastForward, 2.0f, false, "x2"},
+      {"pause while fast", pause, 0.0f, true, "x2"},
+      {"resume at double speed", resume, 2.0f, false, "x2"},
+      {"fast-forward off", fastForward, 1.0f, false, "x1"},
+      {"pause", pause, 0.0f, true, "x1"},
+      {"fast-forward while paused stays paused", fastForward, 0.0f, true, "x2"},
+      {"resume", resume, 2.0f, false, "x2"},
   };
   EXPECT_EQ(label->text, "x1");
   for (const Step& s : steps) {
-    (speed->*s.press)();
+    s.press(*speed);
     EXPECT_EQ(Time::scale(), s.scale) << s.what;
     EXPECT_EQ(panel->activeSelf(), s.panelShown) << s.what;
     EXPECT_EQ(label->text, s.labelText) << s.what;
