@@ -18,9 +18,9 @@ Entity* markerOf(Entity& slot) {
   return children.size() > 1 ? children[1] : nullptr;
 }
 
-Text* countTextOf(Entity& slot) { return slot.getComponentInChildren<Text>(true); }
-
 }  // namespace
+
+Text* Goods::countTextOf(Entity& slot) { return slot.getComponentInChildren<Text>(true); }
 
 void Goods::fields(FieldVisitor& v) {
   field(v, "goods", goods);
@@ -34,11 +34,14 @@ void Goods::fields(FieldVisitor& v) {
 void Goods::onFirstFrame() {
   if (scene().name() == kLobby) return;
   if (go || goods.empty() || !goods.front()) return;
-  Entity& first = *goods.front();
-  go = markerOf(first);
+  select(*goods.front());
+}
+
+void Goods::select(Entity& slot) {
+  if (go) go->setActive(false);
+  go = markerOf(slot);
   if (go) go->setActive(true);
-  const auto& children = first.transform().children();
-  GetGoodss(first.name, children.empty() ? nullptr : children[0]->getComponent<Text>());
+  GetGoodss(slot.name, countTextOf(slot));
 }
 
 void Goods::StartIgrow() {
@@ -64,8 +67,7 @@ void Goods::makeSlot(const PlayerGoods& record) {
 
 void Goods::RePrefad(Entity* namegoods) {
   if (!namegoods) return;
-  const std::string& name = namegoods->name;
-  auto record = std::find_if(goodsList.begin(), goodsList.end(), [&](const auto& r) { return r && r->name() == name; });
+  auto record = findRecord(namegoods->name);
   if (record == goodsList.end()) return;
   goodsList.erase(record);
   std::erase_if(goods, [&](const Ref<Entity>& slot) { return slot.get() == namegoods; });
@@ -91,10 +93,14 @@ void Goods::TextGoods(const std::string& namegoods, int goodsValue) {
 }
 
 void Goods::GetGoodss(const std::string& name, Text* text) {
-  auto record = std::find_if(goodsList.begin(), goodsList.end(), [&](const auto& r) { return r && r->name() == name; });
+  auto record = findRecord(name);
   if (record == goodsList.end() || !attacks) return;
   attacks->playerGoods = *record;
   attacks->playergoodsValuetext = text;
+}
+
+std::vector<std::shared_ptr<PlayerGoods>>::iterator Goods::findRecord(const std::string& name) {
+  return std::find_if(goodsList.begin(), goodsList.end(), [&](const auto& r) { return r && r->name() == name; });
 }
 
 }  // namespace zd

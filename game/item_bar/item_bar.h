@@ -34,6 +34,11 @@ class Goods : public Component {
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;  // the preselection (battle scenes only)
 
+  // Shows `slot`'s marker (hiding the current one) and makes its item the placement's current one.
+  void select(Entity& slot);
+  // A slot's count text: the first Text on it or below it, inactive ones included.
+  static Text* countTextOf(Entity& slot);
+
   // One slot for each record of goodsList; slots already there stay.
   void StartIgrow();
   // One slot for a record the caller has already appended to goodsList.
@@ -50,6 +55,7 @@ class Goods : public Component {
 
  private:
   void makeSlot(const PlayerGoods& record);
+  std::vector<std::shared_ptr<PlayerGoods>>::iterator findRecord(const std::string& name);
 };
 
 }  // namespace zd

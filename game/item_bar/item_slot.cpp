@@ -11,12 +11,7 @@ namespace zd {
 void ActivateTtem::onFirstFrame() { goods = entity().getComponentInParent<Goods>(); }
 
 void ActivateTtem::ActivateTtems() {
-  if (!goods) return;
-  if (goods->go) goods->go->setActive(false);
-  const auto& children = entity().transform().children();
-  goods->go = children.size() > 1 ? children[1] : nullptr;
-  if (goods->go) goods->go->setActive(true);
-  goods->GetGoodss(entity().name, entity().getComponentInChildren<Text>(true));
+  if (goods) goods->select(entity());
 }
 
 void ActivateTtem::ReGoodsPrefad() {
@@ -28,7 +23,7 @@ void ActivateTtem::ReGoodsPrefad() {
 
 void ActivateTtem::TextUpdate() {
   if (!goods) return;
-  Text* text = entity().getComponentInChildren<Text>(true);
+  Text* text = Goods::countTextOf(entity());
   if (!text) return;
   for (const auto& record : goods->goodsList)
     if (record && record->name() == entity().name) text->text = std::to_string(record->goodsValue);
