@@ -34,7 +34,7 @@ namespace zd::test {
 inline constexpr int kMonsterLayer = 8;
 inline constexpr glm::vec4 kMonsterColour{0.8f, 0.3f, 0.2f, 1.0f};
 
-struct MonsterSpec {
+struct MonsterTraits {
   float hp = 100.0f;
   float speed = 2.0f;
   bool attack = false;                      // with an attack component and a navigation
@@ -108,25 +108,25 @@ class PropsTest : public SceneTest {
     return *propOf(carrier).getComponent<T>();
   }
 
-  Entity& monster(const MonsterSpec& spec = {}, glm::vec3 at = glm::vec3(30.0f, 0.0f, 30.0f),
+  Entity& monster(const MonsterTraits& traits = {}, glm::vec3 at = glm::vec3(30.0f, 0.0f, 30.0f),
                   const std::string& name = "monster") {
     Entity& e = scene().createEntity(name);
     e.tag = "enemy";
     e.layer = kMonsterLayer;
     e.transform().setPosition(at);
     auto& vitals = e.addComponent<怪物属性>();
-    vitals.hp = spec.hp;
-    vitals.speed = spec.speed;
+    vitals.hp = traits.hp;
+    vitals.speed = traits.speed;
     vitals.enemydisappear = 1.0f;
-    e.addComponent<NavAgent>().speed = spec.speed;
+    e.addComponent<NavAgent>().speed = traits.speed;
     e.addComponent<Rigidbody>().isKinematic = true;
     auto& body = e.addComponent<BoxCollider>();
     body.size = {1.0f, 2.0f, 1.0f};
     body.center = {0.0f, 1.0f, 0.0f};
-    e.addComponent<MoneyEmeny>().moneyValue = spec.bounty;
-    if (spec.attack) {
+    e.addComponent<MoneyEmeny>().moneyValue = traits.bounty;
+    if (traits.attack) {
       e.addComponent<EnemyAI>();
-      e.addComponent<怪物攻击>().attacktarget = spec.targets;
+      e.addComponent<怪物攻击>().attacktarget = traits.targets;
     }
     Entity& figure = scene().createEntity("身体", &e);
     figure.addComponent<SkinnedMeshRenderer>().setColour(kMonsterColour);
