@@ -7,9 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/storage.h"
 #include "engine/ui/toggle.h"
+#include "game/item_bar/item_bar.h"
 #include "game/persistence/currency.h"
 #include "game/persistence/local_clock.h"
-#include "game/item_bar/item_bar.h"
 #include "game/persistence/save_file.h"
 #include "game/save_store/wallet_counters.h"
 

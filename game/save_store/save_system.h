@@ -7,8 +7,9 @@
 //
 // Every load of a missing file creates it by one atomic write of the whole record held in memory,
 // so a run killed at any moment never leaves an empty or partial file (the chest file is created
-// empty, in the same way, and stays so until its first save). A file that exists but yields no record is moved aside with
-// one log line and the load goes on as if it were missing (an empty chest file is not damaged).
+// empty, in the same way, and stays so until its first save). A file that exists but yields no
+// record is moved aside with one log line and the load goes on as if it were missing (an empty
+// chest file is not damaged).
 
 #include <optional>
 
