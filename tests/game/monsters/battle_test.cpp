@@ -18,7 +18,7 @@ namespace {
 
 class TrainingFieldTest : public MonsterTest {
  protected:
-  static constexpr float kFrameDelta = 1.0f / 30.0f;
+  static constexpr float kFrameDelta = 0.125f;  // a spawn tick every frame, eight frames a second
 
   TrainingFieldTest() { registerGameTypes(); }
 
@@ -100,7 +100,7 @@ TEST_F(TrainingFieldTest, ThreeBattlesWithFailedSamplesKeepTheCountExact) {
     shrinkNavMesh(50.0f);  // three in four sampled points lie off this mesh
     ASSERT_FALSE(scene().system<NavMesh>().sample({90.0f, 0.0f, 90.0f}, 2.0f));
     int most = 0;
-    play(100, true, most);
+    play(60, true, most);
     EXPECT_GT(most, 0);
   }
 }
