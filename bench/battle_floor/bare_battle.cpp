@@ -40,10 +40,10 @@ zd::NavBoxCorners cornersOf(const Box& b) {
 }
 
 // What a collision object stands for: the monster it belongs to (-1: no body) and who hears it.
-enum class Part { Ground, Building, Prop, Body, Sensor, Weapon };
+enum class BodyKind { Ground, Building, Prop, Body, Sensor, Weapon };
 struct ObjectInfo {
   int owner;
-  Part part;
+  BodyKind part;
   bool trigger;
 };
 
@@ -167,9 +167,9 @@ void BareBattle::buildPhysics() {
   auto box = [](const glm::vec3& size) {
     return std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
   };
-  addObject(box(layout_.ground.size), layout_.ground.center, groundLayer(filtering_), {-1, Part::Ground, false});
-  for (const Box& b : layout_.buildings) addObject(box(b.size), b.center, kDefault, {-1, Part::Building, false});
-  for (const Box& b : layout_.props) addObject(box(b.size), b.center, kProp, {-1, Part::Prop, true});
+  addObject(box(layout_.ground.size), layout_.ground.center, groundLayer(filtering_), {-1, BodyKind::Ground, false});
+  for (const Box& b : layout_.buildings) addObject(box(b.size), b.center, kDefault, {-1, BodyKind::Building, false});
+  for (const Box& b : layout_.props) addObject(box(b.size), b.center, kProp, {-1, BodyKind::Prop, true});
 }
 
 void BareBattle::spawn() {
@@ -194,10 +194,10 @@ void BareBattle::spawn() {
     if (i >= monsters - followers) m.leader = i - (monsters - followers);
     const glm::vec3 p(at[0], at[1], at[2]);
     m.body = addObject(std::make_unique<btBoxShape>(btVector3(kBodySize.x, kBodySize.y, kBodySize.z) * 0.5f), p,
-                       kMonster, {i, Part::Body, false});
-    m.sensor = addObject(std::make_unique<btSphereShape>(kSensorRadius), p, kSensor, {i, Part::Sensor, true});
+                       kMonster, {i, BodyKind::Body, false});
+    m.sensor = addObject(std::make_unique<btSphereShape>(kSensorRadius), p, kSensor, {i, BodyKind::Sensor, true});
     m.weapon = addObject(std::make_unique<btBoxShape>(btVector3(kWeaponSize.x, kWeaponSize.y, kWeaponSize.z) * 0.5f), p,
-                         kWeapon, {i, Part::Weapon, true});
+                         kWeapon, {i, BodyKind::Weapon, true});
   }
 }
 
@@ -251,8 +251,8 @@ void BareBattle::placeParts(const Monster& m) {
 }
 
 void BareBattle::hear(const btCollisionObject* self, bool enter, bool stay, bool exit) {
-  const Part part = infos_[self->getUserIndex2()].part;
-  if (part != Part::Sensor && part != Part::Weapon && part != Part::Prop) return;
+  const BodyKind part = infos_[self->getUserIndex2()].part;
+  if (part != BodyKind::Sensor && part != BodyKind::Weapon && part != BodyKind::Prop) return;
   counts_.triggerEnters += enter;
   counts_.triggerStays += stay;
   counts_.triggerExits += exit;
@@ -279,7 +279,7 @@ void BareBattle::dispatchContacts() {
       hear(b, fresh, !fresh, false);
     } else if (fresh) {
       // Heard by each monster body in the pair, as the engine's monster roots hear it.
-      counts_.collisionEnters += (infos_[ia].part == Part::Body) + (infos_[ib].part == Part::Body);
+      counts_.collisionEnters += (infos_[ia].part == BodyKind::Body) + (infos_[ib].part == BodyKind::Body);
     }
   }
   for (auto it = pairs_.begin(); it != pairs_.end();) {
