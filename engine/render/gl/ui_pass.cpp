@@ -126,11 +126,20 @@ void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& d
 }
 
 void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode) {
-  vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
-  if (runs_.empty() || runs_.back().mode != mode)
-    runs_.push_back({mode, 6});
-  else
-    runs_.back().vertices += 6;
+  const glm::vec2 lo = glm::min(glm::min(bl.position, br.position), glm::min(tr.position, tl.position));
+  const glm::vec2 hi = glm::max(glm::max(bl.position, br.position), glm::max(tr.position, tl.position));
+  const auto overlaps = [&](const Bounds& b) { return b.lo.x <= hi.x && lo.x <= b.hi.x && b.lo.y <= hi.y && lo.y <= b.hi.y; };
+  // The quad joins the latest run of its mode unless a quad drawn after that run covers any of
+  // its pixels: blending then meets every pixel's quads in the same order as drawn one by one.
+  auto run = runs_.rbegin();
+  for (; run != runs_.rend() && run->mode != mode; ++run)
+    if (std::any_of(run->bounds.begin(), run->bounds.end(), overlaps)) {
+      run = runs_.rend();
+      break;
+    }
+  Run& target = run == runs_.rend() ? runs_.emplace_back(Run{mode, {}, {}}) : *run;
+  target.vertices.insert(target.vertices.end(), {bl, br, tr, bl, tr, tl});
+  target.bounds.push_back({lo, hi});
 }
 
 void UiPass::addTurnedQuad(const UiElement& e, const UiRect& local, float degrees, const glm::vec4& drawnColour,
@@ -204,11 +213,12 @@ void UiPass::drawElement(const UiElement& e) {
 
 int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
   atlas_.beginFrame();
-  vertices_.clear();
   runs_.clear();
   const std::vector<UiElement> elements = scene.system<UiSystem>().elements();
   for (const UiElement& e : elements) drawElement(e);
-  if (vertices_.empty()) return static_cast<int>(elements.size());
+  if (runs_.empty()) return static_cast<int>(elements.size());
+  vertices_.clear();
+  for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
 
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   if (vertices_.size() > capacity_) {
@@ -230,8 +240,9 @@ int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
     p.use();
     glUniformMatrix4fv(p.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(p.uniform("uAtlas"), 0);
-    glDrawArrays(GL_TRIANGLES, first, run.vertices);
-    first += run.vertices;
+    const auto count = static_cast<GLsizei>(run.vertices.size());
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);

@@ -2,8 +2,9 @@
 // UiPass: the scene's UI drawn over the 3D picture from UiSystem::elements(), in draw order, as
 // one stream of quads: images (sprites from the SpriteRegistry or plain colour), slider fills and
 // handles, toggle checks, joystick handles and texts from the glyph atlas. Each quad mode has its
-// own small program (software GL runs every branch of a shader); consecutive quads of one mode
-// go in one call.
+// own small program (software GL runs every branch of a shader); a quad joins an earlier quad
+// of its mode in one call whenever no quad between them overlaps it, so the picture is that of
+// drawing them one by one in order.
 
 #include <array>
 #include <memory>
@@ -39,15 +40,20 @@ class UiPass {
   enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Triangle, Count };
   // The mode that draws each SpriteShape.
   static constexpr Mode kShapeModes[] = {Mode::Solid, Mode::RoundedRect, Mode::Circle, Mode::Diamond, Mode::Triangle};
-  struct Run {
-    Mode mode;
-    int vertices;
-  };
   struct Vertex {
     glm::vec2 position;  // screen pixels, bottom-left origin
     glm::vec2 uv;
     glm::vec4 colour;
     glm::vec2 halfSize;  // of the quad in screen pixels, for shape edges
+  };
+  struct Bounds {
+    glm::vec2 lo, hi;  // screen pixels
+  };
+  // Quads of one mode drawn in one call, with the screen bounds of each.
+  struct Run {
+    Mode mode;
+    std::vector<Vertex> vertices;
+    std::vector<Bounds> bounds;
   };
 
   void drawElement(const UiElement& e);
