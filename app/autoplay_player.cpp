@@ -10,6 +10,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/item_bar/item_bar.h"
+#include "game/battle/reward_box.h"
 #include "game/field/obstacle.h"
 #include "game/field/player_attacks.h"
 #include "game/monsters/monster_vitals.h"
@@ -22,7 +23,8 @@ struct Group {
   glm::vec2 centre{0.0f};  // on the ground plane: x and z
   int size = 0;
   bool threatening = false;  // close to a building
-  int score() const { return size + (threatening ? AutoplayPlayer::kThreatBonus : 0); }
+  bool loot = false;         // holds a reward box
+  int score() const { return size + (threatening || loot ? AutoplayPlayer::kThreatBonus : 0); }
 };
 
 glm::vec2 ground(const Entity& e) {
@@ -30,13 +32,15 @@ glm::vec2 ground(const Entity& e) {
   return {p.x, p.z};
 }
 
-// The monster with the most others near it, and the centre of them all, those at a building
-// first; ties go to the first in scene order, which is the same run after run.
+// The monster with the most others near it, and the centre of them all, those at a building or
+// by a reward box first; ties go to the first in scene order, which is the same run after run.
 std::optional<Group> densestGroup(Scene& scene) {
-  std::vector<glm::vec2> living, buildings;
+  std::vector<glm::vec2> living, boxes, buildings;
   for (Entity* e : scene.findWithTag("enemy")) {
     const 怪物属性* vitals = e->getComponent<怪物属性>();
-    if (!vitals || vitals->hp > 0) living.push_back(ground(*e));
+    if (vitals && vitals->hp <= 0) continue;
+    living.push_back(ground(*e));
+    if (e->getComponent<GameBox>()) boxes.push_back(ground(*e));
   }
   for (Entity* root : scene.roots())
     for (const Obstacle* b : root->getComponentsInChildren<Obstacle>()) buildings.push_back(ground(b->entity()));
@@ -50,6 +54,7 @@ std::optional<Group> densestGroup(Scene& scene) {
       }
     g.centre /= static_cast<float>(g.size);
     for (const glm::vec2& b : buildings) g.threatening = g.threatening || glm::distance(g.centre, b) <= AutoplayPlayer::kThreatRadius;
+    for (const glm::vec2& b : boxes) g.loot = g.loot || glm::distance(a, b) <= AutoplayPlayer::kGroupRadius;
     if (!best || g.score() > best->score()) best = g;
   }
   return best;

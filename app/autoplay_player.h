@@ -3,7 +3,7 @@
 // a person uses, never by calling the game: it pushes the on-screen joystick (or holds the arrow
 // keys where the battle has no stick) to bring the drop point over the densest group of monsters,
 // taps the item bar's slots in turn and taps the drop control at a steady rate, on groups of
-// monsters or on monsters at a building. Everything it
+// monsters, on monsters at a building and on reward boxes. Everything it
 // decides comes from the scene's state, so a headless run with a seed plays the same each time.
 
 #include <optional>
@@ -23,7 +23,7 @@ class AutoplayPlayer {
   static constexpr int kDropsPerSlot = 2;     // drops of one item before the next slot
   static constexpr float kGroupRadius = 6.0f;  // monsters this close to one another make a group
   static constexpr float kThreatRadius = 10.0f;  // a group this close to a building attacks it
-  static constexpr int kThreatBonus = 2;         // such a group counts as this many more monsters
+  static constexpr int kThreatBonus = 2;         // such a group, or one by a reward box, counts more
   static constexpr int kWorthADrop = 2;          // a lone wanderer is not worth an item
   static constexpr float kNearEnough = 1.5f;   // drop point this close to the group's centre: drop
   static constexpr float kFullPushBeyond = 4.0f;  // farther than this the stick is pushed fully
