@@ -1,0 +1,65 @@
+// A new player's first round played through the executable by tests/data/game_loop.txt on a
+// fresh data directory: sign in, choose the starters, win zone C with the autoplay player, back
+// to the lobby, buy a grenade with the coins won, unlock an offer with the sapphires won. The save
+// files then hold what the player has, byte for byte.
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/scene_fixture.h"
+
+namespace zd::test {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(GameLoop, AFirstRoundKeepsTheCoinsTheItemsUsedAndWhatWasBought) {
+  TempDataDir data;
+  const std::string report = data.path() + "/../report.json";
+  const std::string command = std::string(ZD_EXE) + " --headless --seed 4 --autoplay --data-dir " + data.path() +
+                              " --report " + report + " --script " + ZD_TEST_DATA_DIR "/game_loop.txt 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_THAT(out, ::testing::HasSubstr("headless: scene 大厅"));
+
+  const auto r = nlohmann::json::parse(readFile(report));
+  EXPECT_EQ(r["zone"], "C区");
+  EXPECT_EQ(r["victorySecond"], 360);
+  const int coins = r["coinsHeld"], sapphires = r["sapphiresHeld"];
+  const int grenadesUsed = r["itemsUsed"]["手榴弹"], minesUsed = r["itemsUsed"]["地雷"];
+  ASSERT_GE(coins, 20) << "the battle paid too little for a grenade";
+  ASSERT_GE(sapphires, 30) << "the battle paid too few sapphires for the oil barrel";
+  EXPECT_GT(grenadesUsed + minesUsed, 0);
+
+  const auto saved = [&](const char* file) { return readFile(data.path() + "\\" + file); };
+  // A grenade for 20 coins, the oil barrel unlocked for 30 sapphires.
+  EXPECT_EQ(saved("信息.json"), R"({"存储币":)" + std::to_string(coins - 20) + R"(,"存储蓝宝石":)" +
+                                   std::to_string(sapphires - 30) + "}");
+  const std::string grenades = std::to_string(5 - grenadesUsed + 1), mines = std::to_string(3 - minesUsed);
+  EXPECT_EQ(saved("物品信息.json"), R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":)" + grenades +
+                                       R"(},{"goodsName":"鞭炮","goodsValue":5},{"goodsName":"地雷","goodsValue":)" +
+                                       mines + R"(},{"goodsName":"油桶","goodsValue":0}]})");
+  EXPECT_EQ(saved("选择物品信息.json"), R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":)" + grenades +
+                                           R"(},{"goodsName":"地雷","goodsValue":)" + mines + "}]}");
+}
+
+}  // namespace
+}  // namespace zd::test
