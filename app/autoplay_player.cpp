@@ -24,7 +24,9 @@ struct Group {
   int size = 0;
   bool threatening = false;  // close to a building
   bool loot = false;         // holds a reward box
-  int score() const { return size + (threatening || loot ? AutoplayPlayer::kThreatBonus : 0); }
+  int score() const {
+    return size + (threatening ? AutoplayPlayer::kThreatBonus : 0) + (loot ? AutoplayPlayer::kLootBonus : 0);
+  }
 };
 
 glm::vec2 ground(const Entity& e) {

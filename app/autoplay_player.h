@@ -23,7 +23,8 @@ class AutoplayPlayer {
   static constexpr int kDropsPerSlot = 2;     // drops of one item before the next slot
   static constexpr float kGroupRadius = 6.0f;  // monsters this close to one another make a group
   static constexpr float kThreatRadius = 10.0f;  // a group this close to a building attacks it
-  static constexpr int kThreatBonus = 2;         // such a group, or one by a reward box, counts more
+  static constexpr int kThreatBonus = 2;         // such a group counts as this many more monsters
+  static constexpr int kLootBonus = 4;           // and a reward box as this many
   static constexpr int kWorthADrop = 2;          // a lone wanderer is not worth an item
   static constexpr float kNearEnough = 1.5f;   // drop point this close to the group's centre: drop
   static constexpr float kFullPushBeyond = 4.0f;  // farther than this the stick is pushed fully

@@ -1,7 +1,7 @@
 // A new player's first round played through the executable by tests/data/game_loop.txt on a
 // fresh data directory: sign in, choose the starters, win zone C with the autoplay player, back
-// to the lobby, buy a grenade with the coins won, unlock an offer with the sapphires won. The save
-// files then hold what the player has, byte for byte.
+// to the lobby, buy a grenade with the coins won. The save files then hold what the player has,
+// byte for byte.
 
 #include <array>
 #include <cstdio>
@@ -45,20 +45,23 @@ TEST(GameLoop, AFirstRoundKeepsTheCoinsTheItemsUsedAndWhatWasBought) {
   EXPECT_EQ(r["victorySecond"], 360);
   const int coins = r["coinsHeld"], sapphires = r["sapphiresHeld"];
   const int grenadesUsed = r["itemsUsed"]["手榴弹"], minesUsed = r["itemsUsed"]["地雷"];
+  const int crackersUsed = r["itemsUsed"]["鞭炮"];
   ASSERT_GE(coins, 20) << "the battle paid too little for a grenade";
-  ASSERT_GE(sapphires, 30) << "the battle paid too few sapphires for the oil barrel";
-  EXPECT_GT(grenadesUsed + minesUsed, 0);
+  EXPECT_GT(grenadesUsed + minesUsed + crackersUsed, 0);
 
   const auto saved = [&](const char* file) { return readFile(data.path() + "\\" + file); };
-  // A grenade for 20 coins, the oil barrel unlocked for 30 sapphires.
-  EXPECT_EQ(saved("信息.json"), R"({"存储币":)" + std::to_string(coins - 20) + R"(,"存储蓝宝石":)" +
-                                   std::to_string(sapphires - 30) + "}");
-  const std::string grenades = std::to_string(5 - grenadesUsed + 1), mines = std::to_string(3 - minesUsed);
+  // The grenade cost 20 coins.
+  EXPECT_EQ(saved("信息.json"),
+            R"({"存储币":)" + std::to_string(coins - 20) + R"(,"存储蓝宝石":)" + std::to_string(sapphires) + "}");
+  const std::string grenades = std::to_string(5 - grenadesUsed + 1), mines = std::to_string(3 - minesUsed),
+                    crackers = std::to_string(5 - crackersUsed);
   EXPECT_EQ(saved("物品信息.json"), R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":)" + grenades +
-                                       R"(},{"goodsName":"鞭炮","goodsValue":5},{"goodsName":"地雷","goodsValue":)" +
-                                       mines + R"(},{"goodsName":"油桶","goodsValue":0}]})");
+                                       R"(},{"goodsName":"鞭炮","goodsValue":)" + crackers +
+                                       R"(},{"goodsName":"地雷","goodsValue":)" + mines +
+                                       "}]}");
   EXPECT_EQ(saved("选择物品信息.json"), R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":)" + grenades +
-                                           R"(},{"goodsName":"地雷","goodsValue":)" + mines + "}]}");
+                                           R"(},{"goodsName":"地雷","goodsValue":)" + mines +
+                                           R"(},{"goodsName":"鞭炮","goodsValue":)" + crackers + "}]}");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <future>
+#include <map>
+#include <vector>
 #include <string>
 
 #include <sys/wait.h>
@@ -21,10 +24,19 @@ namespace {
 
 using nlohmann::json;
 
-// What a player carries into a battle: a stocked bar of five kinds.
-constexpr const char* kChosen =
-    R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":20},{"goodsName":"地雷","goodsValue":10},)"
-    R"({"goodsName":"导弹","goodsValue":6},{"goodsName":"鞭炮","goodsValue":10},{"goodsName":"冰冻弹","goodsValue":6}]})";
+// What a player carries into each zone at that stage of the game (as scripts/balance assumes).
+std::string chosenFor(const std::string& zone) {
+  const std::map<std::string, std::vector<std::pair<std::string, int>>> loadouts = {
+      {"C区", {{"手榴弹", 5}, {"鞭炮", 5}, {"地雷", 3}}},
+      {"B区", {{"手榴弹", 20}, {"地雷", 10}, {"导弹", 6}, {"鞭炮", 10}, {"剧烈燃烧弹", 6}}},
+      {"S区", {{"手榴弹", 25}, {"地雷", 12}, {"导弹", 10}, {"剧烈燃烧弹", 10}, {"冰冻弹", 8}}},
+      {"A区", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
+      {"无尽模式", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
+  };
+  json list = json::array();
+  for (const auto& [name, count] : loadouts.at(zone)) list.push_back({{"goodsName", name}, {"goodsValue", count}});
+  return json{{"goodsList", list}}.dump();
+}
 
 struct Battle {
   json report;
@@ -33,7 +45,7 @@ struct Battle {
 
 Battle play(const std::string& zone, unsigned seed, bool autoplay, int seconds = 370) {
   TempDataDir data;
-  std::ofstream(data.path() + "\\选择物品信息.json") << kChosen;
+  std::ofstream(data.path() + "\\选择物品信息.json") << chosenFor(zone);
   const std::string report = data.path() + "/../report.json";
   const std::string command = std::string(ZD_EXE) + " --headless --scene " + zone + " --seconds " +
                               std::to_string(seconds) + " --seed " + std::to_string(seed) + " --data-dir " +
@@ -61,6 +73,8 @@ double healthLeft(const json& report) {
 class ZoneBattleTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
+  // The two battles play side by side.
+  auto withoutDrops = std::async(std::launch::async, [&] { return play(GetParam(), 7, false).report; });
   const Battle played = play(GetParam(), 7, true);
   const json& r = played.report;
   ASSERT_TRUE(r.is_object()) << "no report";
@@ -75,7 +89,7 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
   EXPECT_EQ(played.wallet, R"({"存储币":)" + std::to_string(r["coinsHeld"].get<int>()) + R"(,"存储蓝宝石":)" +
                                std::to_string(r["sapphiresHeld"].get<int>()) + "}");
 
-  const json idle = play(GetParam(), 7, false).report;
+  const json idle = withoutDrops.get();
   EXPECT_LT(idle["kills"].get<int>(), r["kills"].get<int>());
   EXPECT_TRUE(idle["buildings"].size() < r["buildings"].size() || healthLeft(idle) < healthLeft(r))
       << idle.dump() << "\n" << r.dump();
@@ -85,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Zones, ZoneBattleTest, ::testing::Values("C区", "B区"
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ZoneBattleSeed, TwoRunsWithOneSeedAgreeApartFromTheTimings) {
-  json a = play("C区", 11, true, 90).report;
-  json b = play("C区", 11, true, 90).report;
+  auto first = std::async(std::launch::async, [] { return play("B区", 11, true, 120).report; });
+  json b = play("B区", 11, true, 120).report;
+  json a = first.get();
   a.erase("timing");
   b.erase("timing");
   EXPECT_EQ(a.dump(), b.dump());
