@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/core/storage.h"
@@ -23,6 +25,22 @@ bool LogCapture::contains(std::string_view text) const { return count(text) > 0;
 std::size_t LogCapture::count(std::string_view text) const {
   return static_cast<std::size_t>(
       std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  previous_ = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = previous_;
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TempDataDir::TempDataDir() {

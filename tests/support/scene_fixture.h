@@ -31,6 +31,19 @@ class LogCapture {
   Log::Sink previous_;
 };
 
+// While alive, no file may grow past `bytes` (as on a full disk): writes beyond it fail with
+// EFBIG instead of stopping the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long previous_;
+};
+
 // A fresh, empty data directory for one test, set as Storage's data path and removed after.
 class TempDataDir {
  public:

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,16 +61,10 @@ TEST_F(StorageTest, ReadRefusesFoldersAndFilesAboveTheLimit) {
 
 TEST_F(StorageTest, WriteCutShortLeavesTheOldContentAndIsReported) {
   ASSERT_TRUE(Storage::writeText(file(), "old content"));
-  // Make the file system refuse a file larger than 16 bytes, as a full disk would.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit tight = old;
-  tight.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool written = Storage::writeText(file(), std::string(4096, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_FALSE(written);
+  {
+    const FileSizeLimit fullDisk(16);
+    EXPECT_FALSE(Storage::writeText(file(), std::string(4096, 'x')));
+  }
   EXPECT_EQ(Storage::readText(file()).value(), "old content");
   EXPECT_THAT(namesAround(), ::testing::UnorderedElementsAre("save.json", "data"));
   EXPECT_TRUE(Storage::anyWriteFailed());

@@ -1,9 +1,6 @@
 // The save store: creation-time load, first files, the daily reset, the pause save, the chosen
 // items and the recovery from damaged files.
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/toggle.h"
@@ -243,14 +240,10 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheOthersAreUntouched) {
 // A missing file is made by one atomic write of its whole record: when that write cannot happen
 // (here, a full disk) no empty file is left for the next start to find damaged.
 TEST_F(SaveStoreTest, AFirstStartWhoseWritesFailLeavesNoEmptyFiles) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit full = old;
-  full.rlim_cur = 0;
-  setrlimit(RLIMIT_FSIZE, &full);
-  lobbyStore(newScene("大厅"));
-  setrlimit(RLIMIT_FSIZE, &old);
+  {
+    const test::FileSizeLimit fullDisk(0);
+    lobbyStore(newScene("大厅"));
+  }
   EXPECT_TRUE(Storage::anyWriteFailed());
   for (const std::string_view literal : {SaveFile::k信息, SaveFile::k物品信息, SaveFile::k时间信息, SaveFile::k配置信息})
     EXPECT_FALSE(saveExists(literal)) << literal;
