@@ -35,11 +35,14 @@ class ContentLimitsTest : public ::testing::Test {
       return e.what();
     }
   }
-  // A chain of `depth` entities, each the only child of the one before.
-  static json chain(int depth) {
-    json node = {{"name", "E"}};
-    for (int i = 1; i < depth; ++i) node = {{"name", "E"}, {"children", json::array({std::move(node)})}};
-    return {{"entities", json::array({std::move(node)})}};
+  // A scene of a chain of `depth` entities, each the only child of the one before; written as
+  // text, since the JSON library's own writer recurses once per level.
+  static std::string chain(int depth) {
+    std::string text = R"({"entities":[)";
+    for (int i = 1; i < depth; ++i) text += R"({"name":"E","children":[)";
+    text += R"({"name":"E"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text + "]}";
   }
 
   TempDataDir data;
@@ -47,11 +50,11 @@ class ContentLimitsTest : public ::testing::Test {
 };
 
 TEST_F(ContentLimitsTest, ChildrenNestedPastTheLimitAreAnErrorNotAStackOverflow) {
-  write("scenes/deepest.json", chain(ContentLoader::kMaxDepth).dump());
+  write("scenes/deepest.json", chain(ContentLoader::kMaxDepth));
   EXPECT_EQ(loadError("deepest"), "");
   // One level more, and the depth that overflowed the stack before.
   for (const int depth : {ContentLoader::kMaxDepth + 1, 10000}) {
-    write("scenes/deep.json", chain(depth).dump());
+    write("scenes/deep.json", chain(depth));
     const std::string error = loadError("deep");
     EXPECT_THAT(error, HasSubstr("deep.json")) << depth;
     EXPECT_THAT(error, HasSubstr("children nested deeper than 64 levels")) << depth;
