@@ -33,12 +33,6 @@ class BattleSpeedTest : public test::GameSceneTest {
   BattleSpeed* speed = nullptr;
 };
 
-// The three buttons as plain functions: the same table of member-function pointers crashes in
-// the AddressSanitizer build (GCC 12 loses the fixture's object at the call).
-void fastForward(BattleSpeed& b) { b.FastForward(); }
-void pause(BattleSpeed& b) { b.Pause(); }
-void resume(BattleSpeed& b) { b.Resume(); }
-
 TEST_F(BattleSpeedTest, PauseStopsPlayFastForwardDoublesItAndResumeKeepsTheChosenSpeed) {
   struct Step {
     const char* what;
