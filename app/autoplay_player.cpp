@@ -76,7 +76,7 @@ int countOf(const Goods& bar, const std::string& name) {
 
 bool tap(Scene& scene, const Entity& target) {
   std::string why;
-  const auto at = findClickTarget(scene, target.path(), why);
+  const auto at = findClickTarget(scene, target, why);
   if (at) scene.system<UiSystem>().click(AutoplayPlayer::kTapPointer, at->centre);
   return at.has_value();
 }

@@ -40,6 +40,24 @@ bool isAncestorOf(const Entity* ancestor, const Entity* e) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+UiTarget targetOf(const UiElement& el) {
+  return {el.entity, el.frame.toScreenPoint(el.frame.local.centre()), el.screenRect.size};
+}
+
+// A press at the target's centre lands on it, on a child or on an element above it.
+bool reachable(Scene& scene, const UiTarget& target, std::string& error) {
+  const Entity* hit = scene.system<UiSystem>().hitTest(target.centre);
+  if (!hit) {
+    error = quoted(target.entity->path()) + " takes no pointer input";
+    return false;
+  }
+  if (!isAncestorOf(target.entity, hit) && !isAncestorOf(hit, target.entity)) {
+    error = quoted(target.entity->path()) + " is covered by " + quoted(hit->path());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std::string& error) {
@@ -54,7 +72,7 @@ std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std:
     bool wanted = false;
     for (Entity* e : named) wanted = wanted || e == el.entity;
     if (!wanted || !el.rectTransform || !onScreen(el)) continue;
-    drawn.push_back({el.entity, el.frame.toScreenPoint(el.frame.local.centre()), el.screenRect.size});
+    drawn.push_back(targetOf(el));
   }
   if (drawn.empty()) {
     error = quoted(named.front()->path()) + " is not visible (hidden, or off the screen)";
@@ -70,29 +88,32 @@ std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std:
 
 std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, std::string& error) {
   auto target = findUiTarget(scene, name, error);
-  if (!target) return std::nullopt;
-  const Entity* hit = scene.system<UiSystem>().hitTest(target->centre);
-  if (!hit) {
-    error = quoted(target->entity->path()) + " takes no pointer input";
-    return std::nullopt;
-  }
-  if (!isAncestorOf(target->entity, hit) && !isAncestorOf(hit, target->entity)) {
-    error = quoted(target->entity->path()) + " is covered by " + quoted(hit->path());
-    return std::nullopt;
-  }
+  if (!target || !reachable(scene, *target, error)) return std::nullopt;
   return target;
+}
+
+std::optional<UiTarget> findClickTarget(Scene& scene, const Entity& entity, std::string& error) {
+  for (const UiElement& el : scene.system<UiSystem>().elements()) {
+    if (el.entity != &entity || !el.rectTransform || !onScreen(el)) continue;
+    const UiTarget target = targetOf(el);
+    if (!reachable(scene, target, error)) return std::nullopt;
+    return target;
+  }
+  error = quoted(entity.path()) + " is not visible (hidden, or off the screen)";
+  return std::nullopt;
 }
 
 std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error) {
   for (const UiElement& el : scene.system<UiSystem>().elements()) {
     if (!el.joystick) continue;
     std::string why;
-    if (!findClickTarget(scene, el.entity->path(), why)) {
+    const auto target = findClickTarget(scene, *el.entity, why);
+    if (!target) {
       error = "the joystick cannot be reached: " + why;
       return std::nullopt;
     }
     const float radius = 0.5f * std::min(el.screenRect.size.x, el.screenRect.size.y) * el.joystick->handleRange;
-    return StickTarget{el.frame.toScreenPoint(el.frame.local.centre()), radius};
+    return StickTarget{target->centre, radius};
   }
   error = "no joystick on the screen of scene " + quoted(scene.name());
   return std::nullopt;

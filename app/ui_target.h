@@ -30,6 +30,8 @@ std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std:
 
 // As findUiTarget, and a press at the centre must reach the element (not covered, takes input).
 std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, std::string& error);
+// The same for an element already in hand, without looking it up by name.
+std::optional<UiTarget> findClickTarget(Scene& scene, const Entity& entity, std::string& error);
 
 // The first on-screen joystick a press can reach: its centre and the screen distance of a full
 // push; nothing, with `error` set, when there is none or it is covered.
