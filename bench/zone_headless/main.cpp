@@ -1,6 +1,7 @@
 // Zone headless: a zone battle (A区 unless another is named) autoplayed headless for 360
-// simulated seconds at 60 frames a second, as `zone-defence --headless --autoplay` plays it.
-// Prints the live monsters and the resident memory at second 30 and at the end, and, last,
+// simulated seconds at 60 frames a second, as `zone-defence --headless --autoplay` plays it, with
+// the field held at 100 live monsters (see zone_run.h). Prints the live monsters and the resident
+// memory at second 30 and at the end, the fewest monsters after second 30 and the peak, and, last,
 // the simulated seconds per wall second (frames' wall time only, set-up excluded).
 //
 // Arguments: [scene, A区] [simulated seconds, 360].
@@ -27,20 +28,22 @@ int main(int argc, char** argv) {
   const int seconds = argc > 2 ? std::max(kEarlySecond, std::atoi(argv[2])) : 360;
   bench::ZoneRun run(scene);
   double wall = 0.0, earlyRss = 0.0;
-  int mostMonsters = 0;
+  int mostMonsters = 0, fewestMonsters = bench::ZoneRun::kMonsters;
   for (int s = 1; s <= seconds; ++s) {
     const auto t0 = Clock::now();
     for (int f = 0; f < kFramesPerSecond; ++f) run.frame(kDelta);
     wall += std::chrono::duration<double>(Clock::now() - t0).count();
     mostMonsters = std::max(mostMonsters, run.liveMonsters());
+    if (s > kEarlySecond) fewestMonsters = std::min(fewestMonsters, run.liveMonsters());
     if (s == kEarlySecond) {
       earlyRss = bench::residentMegabytes();
       std::printf("second %d: %d monsters, rss_mb %.1f\n", s, run.liveMonsters(), earlyRss);
     }
   }
   const double rss = bench::residentMegabytes();
-  std::printf("second %d: %d monsters (at most %d), rss_mb %.1f (%+.1f%% since second %d)\n", seconds,
-              run.liveMonsters(), mostMonsters, rss, 100.0 * (rss - earlyRss) / earlyRss, kEarlySecond);
+  std::printf("second %d: %d monsters (fewest after second %d: %d, peak %d), rss_mb %.1f (%+.1f%% since second %d)\n",
+              seconds, run.liveMonsters(), kEarlySecond, fewestMonsters, mostMonsters, rss,
+              100.0 * (rss - earlyRss) / earlyRss, kEarlySecond);
   std::printf("%s: %d simulated seconds in %.2f s wall\n", scene.c_str(), seconds, wall);
   std::printf("sim_seconds_per_wall_second %.1f\n", static_cast<double>(seconds) / wall);
   return 0;

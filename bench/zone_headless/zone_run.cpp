@@ -8,8 +8,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "engine/core/content_loader.h"
+#include "bench/zone_headless/crowded_content.h"
 #include "engine/core/scene.h"
+#include "game/monsters/spawn_director.h"
 #include "game/persistence/save_file.h"
 
 namespace bench {
@@ -21,11 +22,15 @@ namespace {
   std::exit(1);
 }
 
-std::filesystem::path makeDataDir() {
+std::filesystem::path makeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zone-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) fail("cannot make a temporary data folder");
+  if (!mkdtemp(pattern.data())) fail("cannot make a temporary folder");
   return pattern;
 }
+
+// Copies of the director: with the rate at its highest each adds 2.55 monsters a second, so four
+// fill the field within the first 30 s and keep it full while items and buildings thin it.
+constexpr int kDirectors = 4;
 
 constexpr const char* kChosenItems =
     R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":60},{"goodsName":"导弹","goodsValue":60},)"
@@ -34,19 +39,23 @@ constexpr const char* kChosenItems =
 
 }  // namespace
 
-ZoneRun::ZoneRun(const std::string& scene) : dataDir_(makeDataDir()) {
+ZoneRun::ZoneRun(const std::string& scene) : tempDir_(makeTempDir()) {
   try {
     start(scene);
   } catch (const std::exception& e) {  // a content error, or one of start()'s own
-    removeDataFiles();
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
     fail(e.what());
   }
 }
 
 void ZoneRun::start(const std::string& scene) {
+  const std::filesystem::path content = tempDir_ / "content";
+  writeCrowdedContent(ZD_BENCH_CONTENT_DIR, content, {.scene = scene, .monsters = kMonsters, .directors = kDirectors});
+  zd::怪物难度::enemyvalue = 0;
   std::string error;
   const auto cl = zd::parseCommandLine({"--headless", "--autoplay", "--seed", "7", "--scene", scene, "--content",
-                                        ZD_BENCH_CONTENT_DIR, "--data-dir", dataDir_.string()},
+                                        content.string(), "--data-dir", (tempDir_ / "data").string()},
                                        error);
   if (!cl) throw std::runtime_error(error);
   setup_ = zd::setUpGame(*cl, error);
@@ -63,15 +72,8 @@ void ZoneRun::start(const std::string& scene) {
 ZoneRun::~ZoneRun() {
   runtime_.reset();
   setup_.reset();
-  removeDataFiles();
-}
-
-void ZoneRun::removeDataFiles() const {
-  // The folder and the save files named after it beside it.
-  const std::string stem = dataDir_.filename().string();
   std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(dataDir_.parent_path(), ignored))
-    if (entry.path().filename().string().starts_with(stem)) std::filesystem::remove_all(entry.path(), ignored);
+  std::filesystem::remove_all(tempDir_, ignored);
 }
 
 void ZoneRun::frame(double delta) {
@@ -80,10 +82,7 @@ void ZoneRun::frame(double delta) {
   drivers_->afterFrame(*runtime_, 0.0);
 }
 
-int ZoneRun::liveMonsters() const {
-  const zd::Scene* scene = runtime_->scenes().activeScene();
-  return scene ? static_cast<int>(scene->findWithTag("enemy").size()) : 0;
-}
+int ZoneRun::liveMonsters() const { return zd::怪物难度::enemyvalue; }
 
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");

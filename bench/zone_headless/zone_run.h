@@ -1,8 +1,9 @@
 #pragma once
-// A zone battle as `zone-defence --autoplay` plays it: the shipped content, the stand-in player
-// dropping items through the controls from a bar of five items, a fixed seed, and save files in
-// a temporary folder of their own (removed afterwards) so that a benchmark never touches a
-// player's progress.
+// A zone battle as `zone-defence --autoplay` plays it, held at 100 live monsters: the shipped
+// content with the bench's own copy of the zone scene, whose spawn director fills the field within
+// the first 30 s and keeps it full (see crowded_content.h), the stand-in player dropping items
+// through the controls from a bar of five items, a fixed seed, and save files in a temporary
+// folder of their own (removed afterwards) so that a benchmark never touches a player's progress.
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,9 @@ namespace bench {
 
 class ZoneRun {
  public:
+  static constexpr int kMonsters = 100;  // the spawn director's live cap
+
+
   // Exits the program with a message when the game cannot be set up.
   explicit ZoneRun(const std::string& scene);
   ~ZoneRun();
@@ -23,13 +27,12 @@ class ZoneRun {
   // One frame of `delta` seconds, the stand-in player's turn included.
   void frame(double delta);
   zd::Runtime& runtime() { return *runtime_; }
-  int liveMonsters() const;  // objects tagged "enemy"
+  int liveMonsters() const;  // monsters the directors created that still exist
 
  private:
   void start(const std::string& scene);
-  void removeDataFiles() const;
 
-  std::filesystem::path dataDir_;  // the save files lie beside it, named after it
+  std::filesystem::path tempDir_;  // the content copy and the save files
   std::optional<zd::GameSetup> setup_;
   std::unique_ptr<zd::Runtime> runtime_;
   std::unique_ptr<zd::RunDrivers> drivers_;
