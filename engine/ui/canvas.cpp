@@ -6,7 +6,9 @@ namespace zd {
 
 float Canvas::scaleFactorFor(glm::vec2 reference) {
   if (reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
-  return std::min(screenSize_.x / reference.x, screenSize_.y / reference.y);
+  const bool referencePortrait = reference.y > reference.x;
+  const glm::vec2 turned = referencePortrait == portrait() ? reference : glm::vec2(reference.y, reference.x);
+  return std::min(screenSize_.x / turned.x, screenSize_.y / turned.y);
 }
 
 UiFrame Canvas::frameFor(glm::vec2 reference) {
@@ -23,5 +25,7 @@ void Canvas::setScreenSize(glm::vec2 pixels) {
 }
 
 glm::vec2 Canvas::screenSize() { return screenSize_; }
+
+bool Canvas::portrait() { return screenSize_.y > screenSize_.x; }
 
 }  // namespace zd

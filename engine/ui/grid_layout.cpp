@@ -10,10 +10,11 @@ namespace zd {
 void GridLayout::layOut() {
   const auto* own = entity().getComponent<RectTransform>();
   if (!own) return;
-  const int perRow = std::max(columns, 1);
-  const glm::vec2 stride = cellSize + spacing;
-  const float rowWidth = static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
   const UiRect area = own->rect();
+  const glm::vec2 stride = cellSize + spacing;
+  const int fitting = stride.x > 0.0f ? static_cast<int>((area.size.x + spacing.x) / stride.x) : columns;
+  const int perRow = std::max(std::min(columns, fitting), 1);
+  const float rowWidth = static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
   // Cell centres relative to the own pivot point, which is where a child anchored at the own
   // pivot sits with a zero anchored position.
   const glm::vec2 firstCentre(area.centre().x - rowWidth / 2.0f + cellSize.x / 2.0f,

@@ -7,6 +7,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@ void registerUiTypes() {
   r.component<Slider>("Slider");
   r.component<Joystick>("Joystick");
   r.component<GridLayout>("GridLayout");
+  r.component<PortraitLayout>("PortraitLayout");
   r.component<ToastBoard>("ToastBoard").method("Post", &ToastBoard::Post);
   r.component<TextBacking>("TextBacking");
   registerBackKeyTypes();
