@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,8 +20,10 @@ glm::mat4 worldToView(const Transform& t) {
 glm::mat4 Camera::view() const { return worldToView(entity().transform()); }
 
 glm::mat4 Camera::projection(float aspect) const {
-  const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
-  return glm::perspective(glm::radians(fov), aspect, nearClip, std::max(farClip, nearClip * 2.0f));
+  float fov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f));
+  // On an upright picture the angle spans its width, the short side, as the height of a landscape one.
+  if (aspect > 0.0f && aspect < 1.0f) fov = std::min(2.0f * std::atan(std::tan(fov * 0.5f) / aspect), glm::radians(179.0f));
+  return glm::perspective(fov, aspect, nearClip, std::max(farClip, nearClip * 2.0f));
 }
 
 std::optional<glm::vec2> Camera::worldToScreen(const glm::vec3& world, glm::vec2 screen) const {

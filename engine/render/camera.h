@@ -13,7 +13,7 @@ class Scene;
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60.0f;  // degrees, vertical
+  float fieldOfView = 60.0f;  // degrees across the picture's short side: its height, or its width when upright
   float nearClip = 0.3f;      // metres
   float farClip = 500.0f;     // metres
   glm::vec4 clearColor{0.45f, 0.62f, 0.82f, 1.0f};
