@@ -1,6 +1,7 @@
 #include "game/item_bar/item_bar_types.h"
 
 #include "engine/core/type_registry.h"
+#include "game/item_bar/empty_bar_hint.h"
 #include "game/item_bar/item_bar.h"
 #include "game/item_bar/item_slot.h"
 #include "game/item_bar/selected_item.h"
@@ -17,6 +18,7 @@ void registerGameItemBarTypes() {
       .method("ActivateTtems", &ActivateTtem::ActivateTtems)
       .method("ReGoodsPrefad", &ActivateTtem::ReGoodsPrefad)
       .method("TextUpdate", &ActivateTtem::TextUpdate);
+  registry.component<EmptyBarHint>("EmptyBarHint");
   registry.refTarget<SelectedItem>();  // the bar's `attacks`: the placement component seen as its base
 }
 

@@ -2,6 +2,7 @@
 // the clock to victory, the controls under a finger, and broken boxes paying into the wallet file.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -155,6 +156,35 @@ TEST_F(PracticeFieldTest, PauseFastForwardAndDropWorkUnderAFinger) {
   runFrames(1);
   EXPECT_EQ(scene().name(), "大厅");
   EXPECT_EQ(Time::scale(), 1.0f);
+}
+
+TEST_F(PracticeFieldTest, AnEmptyBarTellsThePlayerToChooseItemsInTheLobbyUntilItHoldsOne) {
+  auto hintShown = [&] {
+    for (const UiElement& e : scene().system<UiSystem>().elements())
+      if (e.entity->name == "空栏提示" && e.text) return e.text->text == "去大厅选择出战道具";
+    return false;
+  };
+  struct Case {
+    std::string what;
+    std::string chosen;  // the chosen-items file; empty for none
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"a fresh player without a chosen-items file", "", true},
+      {"an empty choice", R"({"goodsList":[]})", true},
+      {"two grenades chosen", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":2}]})", false},
+  };
+  // The zones are made from the practice field and carry the same bar.
+  for (const char* battle : {"训练场", "C区", "B区", "A区", "S区", "无尽模式"}) {
+    std::filesystem::remove(SaveFile::path(SaveFile::k选择物品信息));
+    for (const Case& c : cases) {
+      writeSave(SaveFile::k信息, R"({"存储币":100,"存储蓝宝石":5})");
+      if (!c.chosen.empty()) writeSave(SaveFile::k选择物品信息, c.chosen);
+      loadScene(battle);
+      runFrames(2);
+      EXPECT_EQ(hintShown(), c.shown) << battle << ": " << c.what;
+    }
+  }
 }
 
 TEST_F(PracticeFieldTest, TheAvatarWalkingIntoTheBoxPushesItAway) {
