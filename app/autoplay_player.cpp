@@ -36,7 +36,7 @@ glm::vec2 ground(const Entity& e) {
 
 // The monster with the most others near it, and the centre of them all, those at a building or
 // by a reward box first; ties go to the first in scene order, which is the same run after run.
-std::optional<Group> densestGroup(Scene& scene) {
+std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle*>& standing) {
   std::vector<glm::vec2> living, boxes, buildings;
   for (Entity* e : scene.findWithTag("enemy")) {
     const 怪物属性* vitals = e->getComponent<怪物属性>();
@@ -44,8 +44,7 @@ std::optional<Group> densestGroup(Scene& scene) {
     living.push_back(ground(*e));
     if (e->getComponent<GameBox>()) boxes.push_back(ground(*e));
   }
-  for (Entity* root : scene.roots())
-    for (const Obstacle* b : root->getComponentsInChildren<Obstacle>()) buildings.push_back(ground(b->entity()));
+  for (const Obstacle* b : standing) buildings.push_back(ground(b->entity()));
   std::optional<Group> best;
   for (const glm::vec2& a : living) {
     Group g;
@@ -60,12 +59,6 @@ std::optional<Group> densestGroup(Scene& scene) {
     if (!best || g.score() > best->score()) best = g;
   }
   return best;
-}
-
-PlayerAttacks* placementOf(Scene& scene) {
-  for (Entity* root : scene.roots())
-    if (auto* p = root->getComponentInChildren<PlayerAttacks>()) return p;
-  return nullptr;
 }
 
 int countOf(const Goods& bar, const std::string& name) {
@@ -85,8 +78,9 @@ bool tap(Scene& scene, const Entity& target) {
 
 void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
   Scene* scene = runtime.scenes().activeScene();
-  PlayerAttacks* placement = scene ? placementOf(*scene) : nullptr;
-  Goods* bar = scene ? battleBar(*scene) : nullptr;
+  if (scene) battle_.update(*scene);
+  PlayerAttacks* placement = scene ? battle_.placement() : nullptr;
+  Goods* bar = scene ? battle_.bar() : nullptr;
   if (!placement || !bar) {
     if (scene) steer(*scene, std::nullopt);
     stickHeld_ = keysHeld_ = false;
@@ -95,7 +89,7 @@ void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
   }
   // Items fall from the placement object, one unit ahead of it on z.
   const glm::vec2 dropPoint = ground(placement->entity()) + glm::vec2(0.0f, 1.0f);
-  const std::optional<Group> group = densestGroup(*scene);
+  const std::optional<Group> group = densestGroup(*scene, battle_.buildings());
   sinceTap_ += delta;
   if (!group) {
     steer(*scene, std::nullopt);
@@ -109,7 +103,7 @@ void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
 
   const bool slotSpent = !placement->playerGoods || placement->playerGoods->goodsValue < 1 || dropsOnSlot_ >= kDropsPerSlot;
   if (slot_ < 0 || slotSpent) {
-    if (selectNextSlot(*scene)) sinceTap_ = kTapSeconds - 0.3;  // the drop follows the slot's tap
+    if (selectNextSlot(*scene, *bar)) sinceTap_ = kTapSeconds - 0.3;  // the drop follows the slot's tap
     return;
   }
   if (Entity* drop = dropControl(*scene); drop && tap(*scene, *drop)) {
@@ -118,13 +112,12 @@ void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
   }
 }
 
-bool AutoplayPlayer::selectNextSlot(Scene& scene) {
-  Goods* bar = battleBar(scene);
-  const int n = static_cast<int>(bar->goods.size());
+bool AutoplayPlayer::selectNextSlot(Scene& scene, const Goods& bar) {
+  const int n = static_cast<int>(bar.goods.size());
   for (int i = 1; i <= n; ++i) {
     const int index = (std::max(slot_, -1) + i) % n;
-    const Entity* slot = bar->goods[static_cast<std::size_t>(index)].get();
-    if (!slot || countOf(*bar, slot->name) < 1 || !tap(scene, *slot)) continue;
+    const Entity* slot = bar.goods[static_cast<std::size_t>(index)].get();
+    if (!slot || countOf(bar, slot->name) < 1 || !tap(scene, *slot)) continue;
     slot_ = index;
     dropsOnSlot_ = 0;
     return true;

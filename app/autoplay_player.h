@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/battle_lookup.h"
+
 namespace zd {
 
 class Runtime;
@@ -37,8 +39,9 @@ class AutoplayPlayer {
   void steer(Scene& scene, std::optional<glm::vec2> push);
   void steerWithKeys(std::optional<glm::vec2> push);
   // Taps the next slot with items left; false when every slot is empty.
-  bool selectNextSlot(Scene& scene);
+  bool selectNextSlot(Scene& scene, const Goods& bar);
 
+  HeldBattle battle_;
   double sinceTap_ = 0.0;
   int slot_ = -1;          // index of the slot selected last, -1 before the first
   int dropsOnSlot_ = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "game/field/obstacle.h"
+#include "game/field/player_attacks.h"
 #include "game/item_bar/item_bar.h"
 
 namespace zd {
@@ -19,6 +21,35 @@ Entity* dropControl(Scene& scene) {
       for (const UiBinding& b : button->onClick)
         if (b.component == "PlayerAttacks" && b.method == "Attack") return &button->entity();
   return nullptr;
+}
+
+bool HeldBattle::stillHolds() const {
+  return placement_ && placement_->entity().activeInHierarchy() && bar_ && bar_->attacks;
+}
+
+void HeldBattle::update(Scene& scene) {
+  if (&scene == scene_ && stillHolds()) return;
+  scene_ = &scene;
+  placement_ = nullptr;
+  for (Entity* root : scene.roots())
+    if (auto* p = root->getComponentInChildren<PlayerAttacks>()) {
+      placement_ = p;
+      break;
+    }
+  bar_ = battleBar(scene);
+  buildings_.clear();
+  for (Entity* root : scene.roots())
+    for (Obstacle* b : root->getComponentsInChildren<Obstacle>(true)) buildings_.emplace_back(b);
+}
+
+PlayerAttacks* HeldBattle::placement() const { return placement_.get(); }
+Goods* HeldBattle::bar() const { return bar_.get(); }
+
+std::vector<const Obstacle*> HeldBattle::buildings() const {
+  std::vector<const Obstacle*> out;
+  for (const Ref<Obstacle>& b : buildings_)
+    if (b && b->entity().activeInHierarchy()) out.push_back(b.get());
+  return out;
 }
 
 }  // namespace zd

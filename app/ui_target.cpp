@@ -44,9 +44,12 @@ UiTarget targetOf(const UiElement& el) {
   return {el.entity, el.frame.toScreenPoint(el.frame.local.centre()), el.screenRect.size};
 }
 
-// A press at the target's centre lands on it, on a child or on an element above it.
-bool reachable(Scene& scene, const UiTarget& target, std::string& error) {
-  const Entity* hit = scene.system<UiSystem>().hitTest(target.centre);
+// A press at the target's centre lands on it, on a child or on an element above it. `drawn` is
+// what the press is tested against first: the scene's screens draw over the canvases of world
+// objects, so a hit among them is the hit; only a miss there needs the whole UI.
+bool reachable(Scene& scene, const std::vector<UiElement>& drawn, const UiTarget& target, std::string& error) {
+  const Entity* hit = UiSystem::hitTest(drawn, target.centre);
+  if (!hit) hit = scene.system<UiSystem>().hitTest(target.centre);
   if (!hit) {
     error = quoted(target.entity->path()) + " takes no pointer input";
     return false;
@@ -56,6 +59,18 @@ bool reachable(Scene& scene, const UiTarget& target, std::string& error) {
     return false;
   }
   return true;
+}
+
+const UiElement* drawnElementOf(const std::vector<UiElement>& drawn, const Entity& entity) {
+  for (const UiElement& el : drawn)
+    if (el.entity == &entity && el.rectTransform && onScreen(el)) return &el;
+  return nullptr;
+}
+
+const UiElement* firstJoystick(const std::vector<UiElement>& drawn) {
+  for (const UiElement& el : drawn)
+    if (el.joystick) return &el;
+  return nullptr;
 }
 
 }  // namespace
@@ -88,35 +103,50 @@ std::optional<UiTarget> findUiTarget(Scene& scene, const std::string& name, std:
 
 std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, std::string& error) {
   auto target = findUiTarget(scene, name, error);
-  if (!target || !reachable(scene, *target, error)) return std::nullopt;
+  if (!target || !reachable(scene, {}, *target, error)) return std::nullopt;
   return target;
 }
 
+// Elements of the scene's screens are found without laying out the canvases of world objects
+// (a health bar over each monster); those are looked through only when the screens lack it.
 std::optional<UiTarget> findClickTarget(Scene& scene, const Entity& entity, std::string& error) {
-  for (const UiElement& el : scene.system<UiSystem>().elements()) {
-    if (el.entity != &entity || !el.rectTransform || !onScreen(el)) continue;
-    const UiTarget target = targetOf(el);
-    if (!reachable(scene, target, error)) return std::nullopt;
-    return target;
+  UiSystem& ui = scene.system<UiSystem>();
+  std::vector<UiElement> drawn = ui.screenElements();
+  const UiElement* el = drawnElementOf(drawn, entity);
+  if (!el) {
+    drawn = ui.elements();
+    el = drawnElementOf(drawn, entity);
   }
-  error = quoted(entity.path()) + " is not visible (hidden, or off the screen)";
-  return std::nullopt;
+  if (!el) {
+    error = quoted(entity.path()) + " is not visible (hidden, or off the screen)";
+    return std::nullopt;
+  }
+  const UiTarget target = targetOf(*el);
+  if (!reachable(scene, drawn, target, error)) return std::nullopt;
+  return target;
 }
 
+// A stick on the scene's screens comes first; the whole UI is looked through when they have none.
 std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error) {
-  for (const UiElement& el : scene.system<UiSystem>().elements()) {
-    if (!el.joystick) continue;
-    std::string why;
-    const auto target = findClickTarget(scene, *el.entity, why);
-    if (!target) {
-      error = "the joystick cannot be reached: " + why;
-      return std::nullopt;
-    }
-    const float radius = 0.5f * std::min(el.screenRect.size.x, el.screenRect.size.y) * el.joystick->handleRange;
-    return StickTarget{target->centre, radius};
+  UiSystem& ui = scene.system<UiSystem>();
+  std::vector<UiElement> drawn = ui.screenElements();
+  const UiElement* el = firstJoystick(drawn);
+  if (!el) {
+    drawn = ui.elements();
+    el = firstJoystick(drawn);
   }
-  error = "no joystick on the screen of scene " + quoted(scene.name());
-  return std::nullopt;
+  if (!el) {
+    error = "no joystick on the screen of scene " + quoted(scene.name());
+    return std::nullopt;
+  }
+  const UiElement* stick = drawnElementOf(drawn, *el->entity);
+  std::string why = stick ? "" : quoted(el->entity->path()) + " is not visible (hidden, or off the screen)";
+  if (!stick || !reachable(scene, drawn, targetOf(*stick), why)) {
+    error = "the joystick cannot be reached: " + why;
+    return std::nullopt;
+  }
+  const float radius = 0.5f * std::min(el->screenRect.size.x, el->screenRect.size.y) * el->joystick->handleRange;
+  return StickTarget{targetOf(*stick).centre, radius};
 }
 
 }  // namespace zd

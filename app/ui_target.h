@@ -33,8 +33,9 @@ std::optional<UiTarget> findClickTarget(Scene& scene, const std::string& name, s
 // The same for an element already in hand, without looking it up by name.
 std::optional<UiTarget> findClickTarget(Scene& scene, const Entity& entity, std::string& error);
 
-// The first on-screen joystick a press can reach: its centre and the screen distance of a full
-// push; nothing, with `error` set, when there is none or it is covered.
+// The scene's joystick (the first on its screens; the first anywhere in the UI when they have
+// none): its centre and the screen distance of a full push; nothing, with `error` set, when there
+// is none or a press cannot reach it.
 struct StickTarget {
   glm::vec2 centre{0.0f};
   float radius = 0.0f;

@@ -118,9 +118,17 @@ std::vector<UiElement> UiSystem::elements() const {
   return inWorld;
 }
 
-Entity* UiSystem::hitTest(glm::vec2 position) const {
-  const std::vector<UiElement> all = elements();
-  for (auto it = all.rbegin(); it != all.rend(); ++it)
+std::vector<UiElement> UiSystem::screenElements() const {
+  std::vector<UiElement> out;
+  for (Entity* root : scene_.roots())
+    if (root->getComponent<Canvas>()) collect(*root, nullptr, out);
+  return out;
+}
+
+Entity* UiSystem::hitTest(glm::vec2 position) const { return hitTest(elements(), position); }
+
+Entity* UiSystem::hitTest(const std::vector<UiElement>& drawn, glm::vec2 position) {
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
     if (catchesPointers(*it->entity) && it->frame.containsScreenPoint(position)) return it->entity;
   return nullptr;
 }

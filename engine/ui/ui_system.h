@@ -73,6 +73,11 @@ class UiSystem : public SceneSystem {
   // The entity that would take a press at `position` (before climbing to a handler), or null.
   Entity* hitTest(glm::vec2 position) const;
   std::vector<UiElement> elements() const;
+  // The elements of the scene's own screens (its root canvases) only: the end of elements(),
+  // which draws over the canvases inside objects of the world.
+  std::vector<UiElement> screenElements() const;
+  // hitTest among `drawn` (elements() or an end of it) alone.
+  static Entity* hitTest(const std::vector<UiElement>& drawn, glm::vec2 position);
 
  private:
   struct Press {
