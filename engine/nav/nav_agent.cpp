@@ -44,13 +44,21 @@ bool NavAgent::isOnNavMesh() {
 bool NavAgent::setDestination(const glm::vec3& point) {
   if (!isOnNavMesh()) return false;
   NavMesh& mesh = *scene().findSystem<NavMesh>();
+  if (state_.hasDestination && point == state_.requested && boundFor(mesh)) return true;
   dtPolyRef ref = 0;
   float nearest[3];
   mesh.query().findNearestPoly(&point.x, kDestinationHalfExtents, &mesh.filter(), &ref, nearest);
   if (!ref || !mesh.crowd().requestMoveTarget(state_.index, ref, nearest)) return false;
   state_.hasDestination = true;
   state_.destination = vec(nearest);
+  state_.requested = point;
   return true;
+}
+
+bool NavAgent::boundFor(NavMesh& mesh) const {
+  const unsigned char target = mesh.crowd().getAgent(state_.index)->targetState;
+  return target == DT_CROWDAGENT_TARGET_REQUESTING || target == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         target == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH || target == DT_CROWDAGENT_TARGET_VALID;
 }
 
 void NavAgent::resetPath() {

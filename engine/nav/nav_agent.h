@@ -35,7 +35,9 @@ class NavAgent final : public Component {
   void onDisable() override;
 
   // Sends the agent to the mesh point nearest `point`. False, and nothing changes, when the agent
-  // is off the mesh or no mesh point lies near `point`.
+  // is off the mesh or no mesh point lies near `point`. Asking again for the point it is already
+  // bound for (a target followed every step that has not moved) keeps the path it has or is
+  // still completing: planning anew at each request would throw that path away every step.
   bool setDestination(const glm::vec3& point);
   // Stops following the destination.
   void resetPath();
@@ -65,11 +67,14 @@ class NavAgent final : public Component {
     glm::vec3 written{0.0f};
     bool hasDestination = false;
     glm::vec3 destination{0.0f};
+    glm::vec3 requested{0.0f};  // the point destination was set from
     float appliedSpeed = -1.0f, appliedAcceleration = -1.0f, appliedRadius = -1.0f, appliedHeight = -1.0f;
   };
   void place(NavMesh& mesh, const glm::vec3& position);
   void applyParams(NavMesh& mesh);
   bool paramsChanged() const;
+  // The crowd is planning or following a path to the destination (not failed, not stopped).
+  bool boundFor(NavMesh& mesh) const;
 
   State state_;
 };
