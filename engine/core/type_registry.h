@@ -42,12 +42,41 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
   std::map<std::string, MethodInfo, std::less<>> methods;
+  // Whether a component of this type is a T, by T's cast slot (see componentCast): learnt from
+  // the first dynamic_cast, so that looking for a type a component is not costs no further cast.
+  enum class Cast : std::uint8_t { Unknown, Is, IsNot };
+  mutable std::vector<Cast> casts;
 
   const MethodInfo* method(std::string_view methodName) const {
     auto it = methods.find(methodName);
     return it == methods.end() ? nullptr : &it->second;
   }
 };
+
+namespace detail {
+inline int nextCastSlot() {
+  static int next = 0;
+  return next++;
+}
+template <typename T>
+int castSlot() {
+  static const int slot = nextCastSlot();
+  return slot;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(c), answered without a cast once c's type is known not to be a T. A component's
+// type entry is that of its most derived class (the registry creates and clones every component).
+template <typename T>
+T* componentCast(Component* c) {
+  std::vector<TypeInfo::Cast>& casts = c->type().casts;
+  const auto slot = static_cast<std::size_t>(detail::castSlot<T>());
+  if (slot < casts.size() && casts[slot] == TypeInfo::Cast::IsNot) return nullptr;
+  T* t = dynamic_cast<T*>(c);
+  if (slot >= casts.size()) casts.resize(slot + 1, TypeInfo::Cast::Unknown);
+  casts[slot] = t ? TypeInfo::Cast::Is : TypeInfo::Cast::IsNot;
+  return t;
+}
 
 template <typename T>
 class TypeBuilder {
