@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "tests/engine/nav/nav_fixture.h"
@@ -77,6 +78,46 @@ TEST_F(NavAgentTest, AnAgentOffTheMeshIgnoresDestinationsUntilMovedOntoIt) {
   ASSERT_TRUE(agent.setDestination({10.0f, 0.0f, 10.0f}));
   runSeconds(10.0);
   EXPECT_LT(glm::distance(positionOf(agent), glm::vec3(10.0f, 0.0f, 10.0f)), 0.3f);
+}
+
+// A target followed every frame that does not move: the agent keeps the path it has, walking
+// exactly as one asked once, and a point that does move is planned for anew.
+TEST_F(NavAgentTest, AskingAgainForTheSameDestinationKeepsThePathAndANewPointReplans) {
+  // Posts on the way cut the mesh into many polygons, so that a plan takes more than a quick search.
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 3; ++j) {
+      Entity& post = scene().createEntity("Post");
+      post.transform().localPosition = {-25.0f + 10.0f * static_cast<float>(i), 2.0f, -25.0f + 4.0f * static_cast<float>(j)};
+      post.addComponent<NavObstacle>().size = {1.0f, 4.0f, 1.0f};
+    }
+  const glm::vec3 start(-28.0f, 0.0f, -28.0f), behind(28.0f, 0.0f, 28.0f);
+  const auto walk = [&](bool askEveryFrame) {
+    NavAgent& agent = addAgent(start);
+    std::vector<glm::vec3> track;
+    EXPECT_TRUE(agent.setDestination(behind));
+    for (int i = 0; i < 60 * 25; ++i) {
+      if (askEveryFrame) {
+        EXPECT_TRUE(agent.setDestination(behind));
+      }
+      runFrames(1);
+      track.push_back(positionOf(agent));
+    }
+    scene().destroy(agent.entity());
+    runFrames(1);
+    return track;
+  };
+  const std::vector<glm::vec3> once = walk(false);
+  EXPECT_LT(glm::distance(once.back(), behind), 0.3f);
+  EXPECT_TRUE(walk(true) == once) << "asking every frame walked another way";
+
+  NavAgent& agent = addAgent(start);
+  ASSERT_TRUE(agent.setDestination(behind));
+  runSeconds(2.0);
+  const glm::vec3 aside(-28.0f, 0.0f, 20.0f);
+  ASSERT_TRUE(agent.setDestination(aside));
+  EXPECT_EQ(agent.destination(), glm::vec3(-28.0f, agent.destination().y, 20.0f));
+  runSeconds(20.0);
+  EXPECT_LT(glm::distance(positionOf(agent), aside), 0.3f);
 }
 
 TEST_F(NavAgentTest, MovingTheTransformByHandWarpsTheAgentAndKeepsItsDestination) {
