@@ -25,9 +25,11 @@ namespace {
 using nlohmann::json;
 
 // What a player carries into each zone at that stage of the game (as scripts/balance assumes).
+// Zone C's is the bar a first battle's coins buy: with the thirteen starters alone the drops
+// change what stands at the end less than one seed differs from the next.
 std::string chosenFor(const std::string& zone) {
   const std::map<std::string, std::vector<std::pair<std::string, int>>> loadouts = {
-      {"C区", {{"手榴弹", 5}, {"鞭炮", 5}, {"地雷", 3}}},
+      {"C区", {{"手榴弹", 15}, {"鞭炮", 10}, {"地雷", 5}}},
       {"B区", {{"手榴弹", 20}, {"地雷", 10}, {"导弹", 6}, {"鞭炮", 10}, {"剧烈燃烧弹", 6}}},
       {"S区", {{"手榴弹", 25}, {"地雷", 12}, {"导弹", 10}, {"剧烈燃烧弹", 10}, {"冰冻弹", 8}}},
       {"A区", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
