@@ -1,9 +1,9 @@
 #pragma once
 // MeshPass: draws a SceneView's meshes, one instanced call per mesh kind and run: the shadow
 // depth pass (when the light casts shadows and ShadowRefresh finds the last map stale) and the
-// lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off. Each
-// combination of dissolve and shadows has its own compiled program, so a solid mesh never pays
-// for the dissolve noise (software GL runs every branch of a shader).
+// lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off, planes
+// first. Each combination of dissolve and shadows has its own compiled program, so a solid mesh
+// never pays for the dissolve noise (software GL runs every branch of a shader).
 
 #include <array>
 #include <memory>
@@ -27,7 +27,9 @@ class MeshPass {
   const MeshBuffers& buffers() const { return buffers_; }
 
  private:
-  void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail);
+  enum class KindGroup { All, Planes, AllButPlanes };
+  void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail,
+                KindGroup group = KindGroup::All);
   ShaderProgram& lit(bool dissolve, bool shadows) { return *lit_[(dissolve ? 2 : 0) + (shadows ? 1 : 0)]; }
 
   MeshBuffers buffers_;

@@ -31,6 +31,7 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
     stats_.particles = particles_.draw(view_, projection * viewMatrix, eye.right(), eye.up());
     stats_.renderers = view_.renderers;
     stats_.drawCalls = meshes_.drawCalls();
+    glFlush();  // the 3D picture rasterises while this thread lays out the UI
   }
   stats_.uiElements = ui_.draw(*scene, size);
   stats_.meshUploads = meshes_.buffers().uploads();
