@@ -191,6 +191,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   SaveFailureNotice saveFailure;
 
   double elapsed = 0.0;  // real seconds run
+  bool drawn = false;    // a drawn frame waits for its swap
   Uint64 last = SDL_GetPerformanceCounter();
   for (long long frame = 0;; ++frame) {
     const bool quit = !events.poll() || Application::quitRequested();
@@ -212,10 +213,13 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     const Uint64 framed = SDL_GetPerformanceCounter();
     drivers->afterFrame(runtime, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
     saveFailure.afterFrame();
+    // The frame drawn last time was rasterised by the GL driver's threads while this one ran.
+    if (drawn) window->swap();
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
     overlay.draw(runtime, static_cast<float>(delta));
-    window->swap();
+    drawn = true;
   }
+  if (drawn) window->swap();
   // Quitting: every component hears the pause before anything else happens. Then the picture
   // of the state the last frame left, drawn again so it can be read back.
   events.finish();

@@ -2,7 +2,8 @@
 // it under a virtual X server: xvfb-run -a -s "-screen 0 1280x720x24"). The stand-in player plays
 // headless until 100 monsters are on the field (or five simulated minutes have passed), then
 // every frame runs the frame loop with the player dropping items, draws the scene with its full
-// UI and swaps without vsync. Prints the frame time's median and 99th percentile; the last line
+// UI and swaps without vsync, in the game's order (the swap of a frame after the next frame's
+// update). Prints the frame time's median and 99th percentile; the last line
 // is "ms_per_frame <median>". LP_NUM_THREADS limits Mesa's software rasteriser threads (run once
 // without it, once with 2); ZD_BENCH_SCREENSHOT=FILE writes the last frame as a PNG.
 //
@@ -54,13 +55,18 @@ int main(int argc, char** argv) {
   const int startMonsters = run.liveMonsters();
 
   std::vector<double> ms;
-  for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
-    const auto start = Clock::now();
+  // As the game's loop: each frame runs while the driver rasterises the one drawn before it,
+  // which is swapped after. A frame's time is from one frame's start to the next's.
+  auto start = Clock::now();
+  for (int f = 0; f <= kWarmUpFrames + kFrames; ++f) {
     run.frame(kDelta);
+    if (f > 0) window->swap();
+    const auto now = Clock::now();
+    if (f > kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - start).count());
+    start = now;
     renderer.draw(run.runtime().scenes().activeScene(), size);
-    window->swap();
-    if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+  window->swap();
   const zd::RenderStats& stats = renderer.stats();
   std::sort(ms.begin(), ms.end());
   std::printf("%s from second %.0f with %d monsters (%d at the end): %d mesh renderers, %d draw calls, %d particles, "

@@ -35,6 +35,7 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
   }
   stats_.uiElements = ui_.draw(*scene, size);
   stats_.meshUploads = meshes_.buffers().uploads();
+  glFlush();  // rasterised by the swap, which can come after the next frame's update
 }
 
 Picture Renderer::readPixels(glm::ivec2 size) const {

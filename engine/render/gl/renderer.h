@@ -33,7 +33,9 @@ class Renderer {
   // `sprites` must outlive the renderer.
   explicit Renderer(const SpriteRegistry& sprites);
 
-  // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels.
+  // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels and
+  // hands the frame to the driver, whose raster threads fill it until the swap; work done
+  // between the two (the next frame's update) runs beside them.
   void draw(Scene* scene, glm::ivec2 size);
   const RenderStats& stats() const { return stats_; }
   // The drawn picture, RGBA, top row first; call before the buffers are swapped.
