@@ -25,6 +25,7 @@ enum class HookBit : std::uint32_t {
   FirstFrame = 1u << 2,
   PointerClick = 1u << 3,
   CollisionEnter = 1u << 4,  // physics generates solid pairs only where someone hears them
+  Trigger = 1u << 5,         // onTriggerEnter, onTriggerStay or onTriggerExit
 };
 
 struct MethodInfo {
@@ -168,6 +169,10 @@ class TypeRegistry {
       add(HookBit::PointerClick);
     if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Contact&)>)
       add(HookBit::CollisionEnter);
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>)
+      add(HookBit::Trigger);
     return h;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/entity.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 
@@ -12,15 +13,16 @@ namespace {
 
 std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) { return std::uint64_t(a) << 32 | b; }
 
-// Calls `hook` on every active and enabled component of the collider's entity. Components added
-// by a handler wait for the next event.
+// Calls `hook` on every active and enabled component of the collider's entity whose type has
+// `handles` (the others would run the empty default). Components added by a handler wait for the
+// next event.
 template <typename F>
-void toComponentsOf(Collider& c, F&& hook) {
+void toComponentsOf(Collider& c, HookBit handles, F&& hook) {
   Entity& e = c.entity();
   const std::size_t n = e.components().size();
   for (std::size_t i = 0; i < n && i < e.components().size(); ++i) {
     Component& comp = *e.components()[i];
-    if (comp.isActiveAndEnabled()) hook(comp);
+    if (comp.type().hasHook(handles) && comp.isActiveAndEnabled()) hook(comp);
   }
 }
 
@@ -68,36 +70,36 @@ void ContactTracker::send(const Event& e) {
   if (!live()) return;
   switch (e.kind) {
     case Kind::Enter:
-      toComponentsOf(a, [&](Component& c) {
+      toComponentsOf(a, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerEnter(b);
       });
-      toComponentsOf(b, [&](Component& c) {
+      toComponentsOf(b, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerEnter(a);
       });
       break;
     case Kind::Stay:
-      toComponentsOf(a, [&](Component& c) {
+      toComponentsOf(a, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerStay(b);
       });
-      toComponentsOf(b, [&](Component& c) {
+      toComponentsOf(b, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerStay(a);
       });
       break;
     case Kind::Exit:
-      toComponentsOf(a, [&](Component& c) {
+      toComponentsOf(a, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerExit(b);
       });
-      toComponentsOf(b, [&](Component& c) {
+      toComponentsOf(b, HookBit::Trigger, [&](Component& c) {
         if (live()) c.onTriggerExit(a);
       });
       break;
     case Kind::CollisionEnter: {
       const Contact forA{a, b, e.point, e.normal};
       const Contact forB{b, a, e.point, -e.normal};
-      toComponentsOf(a, [&](Component& c) {
+      toComponentsOf(a, HookBit::CollisionEnter, [&](Component& c) {
         if (live()) c.onCollisionEnter(forA);
       });
-      toComponentsOf(b, [&](Component& c) {
+      toComponentsOf(b, HookBit::CollisionEnter, [&](Component& c) {
         if (live()) c.onCollisionEnter(forB);
       });
       break;
