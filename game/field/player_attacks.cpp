@@ -5,6 +5,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/toasts.h"
 
 namespace zd {
 
@@ -18,9 +19,13 @@ void PlayerAttacks::fields(FieldVisitor& v) {
 }
 
 void PlayerAttacks::Attack() {
-  if (!playerGoods) return;  // an empty bar has nothing selected
+  if (!playerGoods) {  // an empty bar has nothing selected
+    Toasts::post(kNothingToDrop);
+    return;
+  }
   if (playerGoods->goodsValue < 1) {
     Log::write("钱不够");
+    Toasts::post(playerGoods->usedUpNotice());
     return;
   }
   if (!gameObj || !playerGoods->goods) return;  // nothing to drop it in, or nothing to drop

@@ -16,6 +16,7 @@ class PlayerAttacks : public SelectedItem {
  public:
   static constexpr float kPulseStep = 0.01f;  // scale per fixed step
   static constexpr float kPulseTop = 1.2f;
+  static constexpr const char* kNothingToDrop = "没有出战道具";
 
   Ref<Entity> gameObj;             // the carrier template
   float size = kPulseStep;         // the reticle's scale step per fixed step
@@ -25,7 +26,8 @@ class PlayerAttacks : public SelectedItem {
   void fields(FieldVisitor& v) override;
   void onFixedStep() override;
 
-  // Drops one of the current item; refused with "钱不够" when none is left.
+  // Drops one of the current item. Refused with the log line "钱不够" and a toast when none is
+  // left, and with a toast when the bar holds nothing.
   void Attack();
   // Starts (or restarts from 1) the pulse on the reticle `reticle` (an entity with a RectTransform).
   void Ani准星(Entity* reticle);

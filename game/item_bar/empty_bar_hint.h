@@ -1,7 +1,7 @@
 #pragma once
 // EmptyBarHint: on a battle's item bar (next to its Goods), shows `hint` while the bar holds no
-// slot, so a player who chose no items (or used them all) learns where items come from, and
-// hides it as soon as a slot is there. Hook: onFrame.
+// slot, so a player who chose no items learns where items come from, and hides it as soon as a
+// slot is there (slots used up are UsedUpSlots' concern). Hook: onFrame.
 
 #include "engine/core/component.h"
 

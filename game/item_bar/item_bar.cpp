@@ -99,6 +99,11 @@ void Goods::GetGoodss(const std::string& name, Text* text) {
   attacks->playergoodsValuetext = text;
 }
 
+const PlayerGoods* Goods::recordOf(const std::string& name) {
+  auto record = findRecord(name);
+  return record == goodsList.end() ? nullptr : record->get();
+}
+
 std::vector<std::shared_ptr<PlayerGoods>>::iterator Goods::findRecord(const std::string& name) {
   return std::find_if(goodsList.begin(), goodsList.end(), [&](const auto& r) { return r && r->name() == name; });
 }

@@ -52,6 +52,8 @@ class Goods : public Component {
   void TextGoods(const std::string& namegoods, int goodsValue);
   // Makes the first record named `name` the placement component's current item.
   void GetGoodss(const std::string& name, Text* text);
+  // The first record named `name`, or none.
+  const PlayerGoods* recordOf(const std::string& name);
 
  private:
   void makeSlot(const PlayerGoods& record);

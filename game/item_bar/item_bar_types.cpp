@@ -5,6 +5,7 @@
 #include "game/item_bar/item_bar.h"
 #include "game/item_bar/item_slot.h"
 #include "game/item_bar/selected_item.h"
+#include "game/item_bar/used_up_slots.h"
 
 namespace zd {
 
@@ -19,6 +20,7 @@ void registerGameItemBarTypes() {
       .method("ReGoodsPrefad", &ActivateTtem::ReGoodsPrefad)
       .method("TextUpdate", &ActivateTtem::TextUpdate);
   registry.component<EmptyBarHint>("EmptyBarHint");
+  registry.component<UsedUpSlots>("UsedUpSlots");
   registry.refTarget<SelectedItem>();  // the bar's `attacks`: the placement component seen as its base
 }
 

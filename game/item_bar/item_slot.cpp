@@ -4,6 +4,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "engine/core/toasts.h"
 #include "engine/ui/text.h"
 
 namespace zd {
@@ -11,7 +12,10 @@ namespace zd {
 void ActivateTtem::onFirstFrame() { goods = entity().getComponentInParent<Goods>(); }
 
 void ActivateTtem::ActivateTtems() {
-  if (goods) goods->select(entity());
+  if (!goods) return;
+  goods->select(entity());
+  const PlayerGoods* record = goods->recordOf(entity().name);
+  if (record && record->goodsValue < 1) Toasts::post(record->usedUpNotice());
 }
 
 void ActivateTtem::ReGoodsPrefad() {

@@ -26,7 +26,8 @@ class ActivateTtem : public Component {
   }
   void onFirstFrame() override;
 
-  // Shows this slot's marker (hiding the bar's current one) and selects its item.
+  // Shows this slot's marker (hiding the bar's current one) and selects its item; the player is
+  // told when none of it is left.
   void ActivateTtems();
   // Takes this slot and its record off the bar, saves the chosen items and destroys the slot.
   void ReGoodsPrefad();

@@ -23,6 +23,8 @@ struct PlayerGoods {
   }
   // The name of the template, "" while it is unset.
   std::string name() const { return goods ? goods->name : std::string(); }
+  // What the player is told on trying to use the item when none is left.
+  std::string usedUpNotice() const { return name() + " 用完了"; }
 };
 
 }  // namespace zd

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/storage.h"
+#include "engine/core/toasts.h"
 
 namespace zd::test {
 
@@ -64,7 +65,9 @@ SceneTest::SceneTest()
     : content(std::make_unique<ContentLoader>(ZD_TEST_CONTENT_DIR)),
       runtime(SceneManager::Loader{
           [this](const std::string& name, SceneManager& m) { return content->loadScene(name, &m); },
-          [this](const std::string& name) { return content->sceneExists(name); }}) {}
+          [this](const std::string& name) { return content->sceneExists(name); }}) {
+  Toasts::take();  // a toast an earlier test left waiting is not this test's
+}
 
 void SceneTest::useContent(const std::string& dir) { content = std::make_unique<ContentLoader>(dir); }
 
