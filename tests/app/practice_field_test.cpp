@@ -15,13 +15,16 @@
 #include "engine/core/time.h"
 #include "engine/ui/input.h"
 #include "engine/render/light.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toast.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/box_spawner.h"
 #include "game/battle/crystal_spawner.h"
 #include "game/economy/wallet.h"
 #include "game/field/battle_clock.h"
+#include "game/item_bar/used_up_slots.h"
 #include "game/game_types.h"
 #include "game/monsters/monster_vitals.h"
 #include "tests/game/persistence/save_fixture.h"
@@ -185,6 +188,64 @@ TEST_F(PracticeFieldTest, AnEmptyBarTellsThePlayerToChooseItemsInTheLobbyUntilIt
       EXPECT_EQ(hintShown(), c.shown) << battle << ": " << c.what;
     }
   }
+}
+
+TEST_F(PracticeFieldTest, AnItemUsedUpIsGreyedAndADropOrAPickOfItSaysSoAndCreatesNothing) {
+  auto toast = [&] { return at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(); };
+  auto greyed = [&](const char* slot) {
+    const glm::vec4 usedUp = at("/Canvas/道具栏").getComponent<UsedUpSlots>()->usedUpColor;
+    return at(std::string("/Canvas/道具栏/") + slot).getComponent<Image>()->color == usedUp;
+  };
+  auto press = [&](const std::string& path) {
+    click(path);
+    runFrames(1);
+  };
+  // The zones are made from the practice field and carry the same bar and toasts.
+  for (const char* battle : {"训练场", "C区", "B区", "A区", "S区", "无尽模式"}) {
+    SCOPED_TRACE(battle);
+    log.clear();
+    writeSave(SaveFile::k信息, R"({"存储币":100,"存储蓝宝石":5})");
+    writeSave(SaveFile::k选择物品信息, R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1},{"goodsName":"地雷","goodsValue":1}]})");
+    loadScene(battle);
+    runFrames(1);
+    Entity& usedUpHint = at("/Canvas/道具栏/用完提示");
+    press("/Canvas/投放");
+    ASSERT_EQ(roots("道具载体").size(), 1u);
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(greyed("手榴弹"));
+    EXPECT_FALSE(greyed("地雷"));
+    EXPECT_FALSE(usedUpHint.activeSelf()) << "a mine is left";
+
+    press("/Canvas/投放");  // no grenade left
+    EXPECT_EQ(roots("道具载体").size(), 1u);
+    EXPECT_EQ(log.count("钱不够"), 1u);
+    EXPECT_EQ(toast(), "手榴弹 用完了");
+    runSeconds(3.0);
+    EXPECT_EQ(toast(), "") << "the toast goes";
+
+    press("/Canvas/道具栏/地雷");
+    EXPECT_EQ(toast(), "") << "a pick of an item that is there needs no words";
+    press("/Canvas/投放");
+    EXPECT_EQ(roots("道具载体").size(), 2u);
+    EXPECT_TRUE(greyed("地雷"));
+    EXPECT_TRUE(usedUpHint.activeSelf());
+    EXPECT_FALSE(at("/Canvas/道具栏/空栏提示").activeSelf());
+
+    press("/Canvas/道具栏/手榴弹");
+    EXPECT_EQ(toast(), "手榴弹 用完了");
+    EXPECT_TRUE(at("/Canvas/道具栏/手榴弹/选中").activeSelf()) << "the pick itself still happens";
+    press("/Canvas/投放");
+    EXPECT_EQ(roots("道具载体").size(), 2u);
+  }
+}
+
+TEST_F(PracticeFieldTest, ADropFromAnEmptyBarCreatesNothingAndSaysSo) {
+  play(R"({"goodsList":[]})");
+  click("/Canvas/投放");
+  runFrames(1);
+  EXPECT_TRUE(roots("道具载体").empty());
+  EXPECT_EQ(at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(), "没有出战道具");
+  EXPECT_FALSE(at("/Canvas/道具栏/用完提示").activeSelf()) << "no slot is used up";
 }
 
 TEST_F(PracticeFieldTest, TheAvatarWalkingIntoTheBoxPushesItAway) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/toasts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_types.h"
+#include "game/item_bar/item_slot.h"
 #include "tests/app/lobby_scene_fixture.h"
 #include "tests/game/persistence/save_fixture.h"
 
@@ -86,7 +88,7 @@ class ScreenFitTest : public GameSceneTest, public ::testing::WithParamInterface
   std::vector<std::string> slotsOf(const std::string& bar) {
     std::vector<std::string> out;
     for (Entity* slot : at(bar).transform().children())
-      if (slot->getComponent<RectTransform>() && slot->name != "空栏提示") out.push_back(bar + "/" + slot->name);
+      if (slot->getComponent<ActivateTtem>()) out.push_back(bar + "/" + slot->name);
     return out;
   }
 };
@@ -100,8 +102,17 @@ TEST_P(ScreenFitTest, ABattlesBarsAndControls) {
     expectOnScreenAndApart({top + "金币图标", top + "大厅金钱Text ", top + "蓝宝石图标", top + "时间标题", top + "时间条",
                             top + "快进", top + "暂停"});
     expectOnScreen({top + "蓝宝石Text"});
-    std::vector<std::string> edges = {"/Canvas/顶栏", "/Canvas/道具栏", "/Canvas/摇杆", "/Canvas/投放"};
-    if (scene().findPath("/Canvas/信息栏")) edges.insert(edges.end(), {"/Canvas/信息栏", "/Canvas/横幅"});
+    // The notices that may show together: a toast, the bar's used-up hint and the zone's banner.
+    Toasts::post("手榴弹 用完了");
+    runFrames(1);
+    at("/Canvas/道具栏/用完提示").setActive(true);
+    std::vector<std::string> edges = {"/Canvas/顶栏", "/Canvas/道具栏", "/Canvas/摇杆", "/Canvas/投放",
+                                      "/Canvas/提示消息/消息框", "/Canvas/道具栏/用完提示"};
+    if (scene().findPath("/Canvas/信息栏")) {
+      at("/Canvas/横幅").setActive(true);
+      edges.insert(edges.end(), {"/Canvas/信息栏", "/Canvas/横幅"});
+    }
+    ASSERT_TRUE(at("/Canvas/提示消息/消息框").activeSelf());
     expectOnScreenAndApart(edges);
     std::vector<std::string> controls = {top + "快进", top + "暂停", "/Canvas/摇杆", "/Canvas/投放"};
     const std::vector<std::string> slots = slotsOf("/Canvas/道具栏");

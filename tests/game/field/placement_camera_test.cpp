@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/core/toasts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/joystick.h"
@@ -63,16 +64,20 @@ TEST_F(PlacementTest, ADropTakesOneAndCreatesTheItemInACarrierOneAheadOnZ) {
   EXPECT_EQ(c.transform().child(0)->name, "手榴弹");
   EXPECT_EQ(c.transform().child(0)->transform().localPosition, glm::vec3(0));
 
+  EXPECT_EQ(Toasts::take(), std::nullopt) << "a drop that works needs no words";
+
   attacks->Attack();  // none left
   EXPECT_TRUE(log.contains("钱不够"));
+  EXPECT_EQ(Toasts::take(), "手榴弹 用完了");
   EXPECT_EQ(attacks->playerGoods->goodsValue, 0);
   EXPECT_EQ(carriers().size(), 1u);
 }
 
-TEST_F(PlacementTest, WithNothingSelectedADropDoesNothing) {
+TEST_F(PlacementTest, WithNothingSelectedADropCreatesNothingAndSaysTheBarIsEmpty) {
   attacks->Attack();
   EXPECT_TRUE(carriers().empty());
   EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(Toasts::take(), "没有出战道具");
 }
 
 TEST_F(PlacementTest, TheReticlePulsesToOnePointTwoAndBackAndASecondCallRestartsAtOne) {
