@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
   // As the game's loop: each frame runs while the driver rasterises the one drawn before it,
   // which is swapped after. A frame's time is from one frame's start to the next's.
   auto start = Clock::now();
-  for (int f = 0; f <= kWarmUpFrames + kFrames; ++f) {
+  for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
     run.frame(kDelta);
     if (f > 0) window->swap();
     const auto now = Clock::now();
-    if (f > kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - start).count());
+    if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - start).count());
     start = now;
     renderer.draw(run.runtime().scenes().activeScene(), size);
   }

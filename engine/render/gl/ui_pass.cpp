@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/gl/text_layout.h"
+#include "engine/render/gl/ui_shape_split.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
@@ -60,7 +61,7 @@ void main() {
 #elif MODE == 2
   float a = edge(length(p) - 1.0);
 #elif MODE == 3
-  float r = min(min(vHalfSize.x, vHalfSize.y) * 0.35, 18.0);
+  float r = min(min(vHalfSize.x, vHalfSize.y) * CORNER_FRACTION, CORNER_MAX_RADIUS);
   vec2 q = abs(p * vHalfSize) - (vHalfSize - r);
   float a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
 #elif MODE == 4
@@ -88,7 +89,9 @@ UiRect inset(const UiRect& r, float fraction) {
 
 UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites) {
   for (int mode = 0; mode < static_cast<int>(Mode::Count); ++mode) {
-    const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kFragment;
+    const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) +
+                                 "\n#define CORNER_FRACTION " + std::to_string(kCornerFraction) +
+                                 "\n#define CORNER_MAX_RADIUS " + std::to_string(kCornerMaxRadius) + "\n" + kFragment;
     programs_[mode] = std::make_unique<ShaderProgram>(kVertex, fragment.c_str(), "ui");
   }
   glGenVertexArrays(1, &vao_);
@@ -122,15 +125,38 @@ void UiPass::addQuad(const UiElement& e, const UiRect& local, const glm::vec4& d
   const Vertex br{e.frame.toScreenPoint({hi.x, lo.y}), {uvTopRight.x, uvBottomLeft.y}, colour, half};
   const Vertex tr{e.frame.toScreenPoint(hi), uvTopRight, colour, half};
   const Vertex tl{e.frame.toScreenPoint({lo.x, hi.y}), {uvBottomLeft.x, uvTopRight.y}, colour, half};
-  pushQuad(bl, br, tr, tl, mode);
+  pushShape(bl, br, tr, tl, mode);
 }
 
-void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode) {
+void UiPass::pushShape(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode) {
+  // Only upright quads: their pieces' shared edges then meet exactly, leaving no pixel twice
+  // drawn or left out. Shape quads span uv 0..1.
+  const bool upright = bl.position.y == br.position.y && bl.position.x == tl.position.x;
+  if ((mode != Mode::Circle && mode != Mode::RoundedRect) || !upright) {
+    pushQuad(bl, br, tr, tl, mode);
+    return;
+  }
+  const ShapePieces split =
+      splitShape(mode == Mode::Circle ? SplitShape::Circle : SplitShape::RoundedRect, bl.halfSize);
+  ++shapes_;
+  const glm::vec2 across = br.position - bl.position, up = tl.position - bl.position;
+  auto at = [&](glm::vec2 uv) { return Vertex{bl.position + uv.x * across + uv.y * up, uv, bl.colour, bl.halfSize}; };
+  for (int i = 0; i < split.count; ++i) {
+    const ShapePiece& piece = split.pieces[i];
+    pushQuad(at(piece.lo), at({piece.hi.x, piece.lo.y}), at(piece.hi), at({piece.lo.x, piece.hi.y}),
+             piece.inside ? Mode::Solid : mode, shapes_);
+  }
+}
+
+void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode, int shape) {
   const glm::vec2 lo = glm::min(glm::min(bl.position, br.position), glm::min(tr.position, tl.position));
   const glm::vec2 hi = glm::max(glm::max(bl.position, br.position), glm::max(tr.position, tl.position));
-  const auto overlaps = [&](const Bounds& b) { return b.lo.x <= hi.x && lo.x <= b.hi.x && b.lo.y <= hi.y && lo.y <= b.hi.y; };
+  const auto overlaps = [&](const Bounds& b) {
+    return (shape == 0 || b.shape != shape) && b.lo.x <= hi.x && lo.x <= b.hi.x && b.lo.y <= hi.y && lo.y <= b.hi.y;
+  };
   // The quad joins the latest run of its mode unless a quad drawn after that run covers any of
   // its pixels: blending then meets every pixel's quads in the same order as drawn one by one.
+  // The pieces of one shape cover separate pixels, so their order among themselves is free.
   auto run = runs_.rbegin();
   for (; run != runs_.rend() && run->mode != mode; ++run)
     if (std::any_of(run->bounds.begin(), run->bounds.end(), overlaps)) {
@@ -139,7 +165,7 @@ void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, cons
     }
   Run& target = run == runs_.rend() ? runs_.emplace_back(Run{mode, {}, {}}) : *run;
   target.vertices.insert(target.vertices.end(), {bl, br, tr, bl, tr, tl});
-  target.bounds.push_back({lo, hi});
+  target.bounds.push_back({lo, hi, shape});
 }
 
 void UiPass::addTurnedQuad(const UiElement& e, const UiRect& local, float degrees, const glm::vec4& drawnColour,
@@ -156,7 +182,7 @@ void UiPass::addTurnedQuad(const UiElement& e, const UiRect& local, float degree
   const Vertex br{corner(1, -1), {1, 0}, colour, half};
   const Vertex tr{corner(1, 1), {1, 1}, colour, half};
   const Vertex tl{corner(-1, 1), {0, 1}, colour, half};
-  pushQuad(bl, br, tr, tl, mode);
+  pushShape(bl, br, tr, tl, mode);
 }
 
 void UiPass::drawLayer(const UiElement& e, const SpriteLayer& layer, const glm::vec4& tint) {
@@ -214,6 +240,7 @@ void UiPass::drawElement(const UiElement& e) {
 int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
   atlas_.beginFrame();
   runs_.clear();
+  shapes_ = 0;
   const std::vector<UiElement> elements = scene.system<UiSystem>().elements();
   for (const UiElement& e : elements) drawElement(e);
   if (runs_.empty()) return static_cast<int>(elements.size());

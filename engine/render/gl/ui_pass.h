@@ -2,7 +2,8 @@
 // UiPass: the scene's UI drawn over the 3D picture from UiSystem::elements(), in draw order, as
 // one stream of quads: images (sprites from the SpriteRegistry or plain colour), slider fills and
 // handles, toggle checks, joystick handles and texts from the glyph atlas. Each quad mode has its
-// own small program (software GL runs every branch of a shader); a quad joins an earlier quad
+// own small program (software GL runs every branch of a shader), and the fully covered inside
+// of a circle or rounded rectangle goes to the plain colour program; a quad joins an earlier quad
 // of its mode in one call whenever no quad between them overlaps it, so the picture is that of
 // drawing them one by one in order.
 
@@ -48,6 +49,7 @@ class UiPass {
   };
   struct Bounds {
     glm::vec2 lo, hi;  // screen pixels
+    int shape;         // the split shape the quad is a piece of, 0 for none
   };
   // Quads of one mode drawn in one call, with the screen bounds of each.
   struct Run {
@@ -63,7 +65,10 @@ class UiPass {
   // A local rectangle of the element, with uv (0,0) at its bottom-left for shapes.
   void addQuad(const UiElement& e, const UiRect& local, const glm::vec4& colour, Mode mode,
                glm::vec2 uvBottomLeft = {0, 0}, glm::vec2 uvTopRight = {1, 1});
-  void pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode);
+  void pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode, int shape = 0);
+  // A quad of `mode`; circles and rounded rectangles go as their inside (solid) and outline
+  // pieces (see ui_shape_split.h).
+  void pushShape(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode);
   // A shape in `local` turned by `degrees` about its centre.
   void addTurnedQuad(const UiElement& e, const UiRect& local, float degrees, const glm::vec4& colour, Mode mode);
   void drawLayer(const UiElement& e, const SpriteLayer& layer, const glm::vec4& tint);
@@ -75,6 +80,7 @@ class UiPass {
   std::size_t capacity_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
+  int shapes_ = 0;  // shapes split this frame
   std::set<std::string, std::less<>> reportedSprites_;
 };
 

@@ -12,7 +12,9 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/render/gl/ui_shape_split.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_types.h"
 #include "tests/engine/render/render_fixture.h"
@@ -154,6 +156,61 @@ TEST_F(ScreenshotTest, SliderFillsToItsValueWithTheHandleThere) {
   EXPECT_TRUE(near(at(pixelOfUi("/Canvas/View Slider", {0.1f, 0.5f})), {32, 192, 64, 255}));
   EXPECT_TRUE(white(at(pixelOfUi("/Canvas/View Slider", {0.25f, 0.5f}))));
   EXPECT_TRUE(near(at(pixelOfUi("/Canvas/View Slider", {0.7f, 0.5f})), {48, 48, 48, 255}, 12));
+}
+
+// The UI pass draws a big circle's or rounded rectangle's inside apart from its outline band.
+// Seen through half transparency over an opaque backing, a pixel drawn twice or left out along a
+// seam between the pieces, or an inside drawn with less than full cover, would stand out from
+// its neighbours: every pixel two or more pixels inside the outline must be the same colour.
+TEST_F(ScreenshotTest, BigShapesFillTheirInsideEvenlyWithoutSeams) {
+  Entity& canvas = *scene().find("Canvas");
+  auto element = [&](const char* name, glm::vec2 position, glm::vec2 sizeDelta, const char* sprite, glm::vec4 colour) {
+    Entity& e = scene().createEntity(name, &canvas);
+    auto& r = e.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = position;
+    r.sizeDelta = sizeDelta;
+    auto& image = e.addComponent<Image>();
+    image.sprite = sprite;
+    image.color = colour;
+  };
+  element("Backing", {0, 0}, {1700, 700}, "", {0.1f, 0.2f, 0.6f, 1.0f});
+  element("Tile", {-400, 0}, {700, 400}, "tile", {1.0f, 0.4f, 0.1f, 0.5f});
+  element("Disc", {450, 0}, {520, 420}, "disc", {0.9f, 0.9f, 0.2f, 0.5f});
+  runFrames(1);
+  draw();
+
+  struct Case {
+    const char* path;
+    float (*distanceInside)(glm::vec2 p, glm::vec2 half);  // pixels from the outline, p from the centre
+  };
+  const Case cases[] = {
+      {"/Canvas/Tile",
+       [](glm::vec2 p, glm::vec2 half) {
+         const float r = roundedRectRadius(half);
+         const glm::vec2 q = glm::abs(p) - (half - r);
+         return -(glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r);
+       }},
+      {"/Canvas/Disc",  // the ellipse's scaled radius, a lower bound on the distance in pixels
+       [](glm::vec2 p, glm::vec2 half) { return (1.0f - glm::length(p / half)) * std::min(half.x, half.y); }},
+  };
+  for (const Case& c : cases) {
+    const glm::ivec2 lo = pixelOfUi(c.path, {0, 1}), hi = pixelOfUi(c.path, {1, 0});  // top-left, bottom-right
+    const glm::vec2 centre = 0.5f * glm::vec2(lo + hi), half = 0.5f * glm::vec2(hi - lo);
+    const Colour expected = at(glm::ivec2(centre));
+    int checked = 0, off = 0;
+    for (int y = lo.y; y <= hi.y; ++y)
+      for (int x = lo.x; x <= hi.x; ++x) {
+        if (c.distanceInside(glm::vec2(x, y) + 0.5f - centre, half) < 2.5f) continue;
+        ++checked;
+        if (!near(at({x, y}), expected, 1)) ++off;
+      }
+    EXPECT_GT(checked, int(0.6f * 4.0f * half.x * half.y)) << c.path;
+    EXPECT_EQ(off, 0) << c.path << ": " << off << " of " << checked << " inside pixels differ from the centre";
+    for (const glm::ivec2 corner : {lo, hi, glm::ivec2(lo.x, hi.y), glm::ivec2(hi.x, lo.y)})
+      EXPECT_FALSE(near(at(corner + glm::ivec2(glm::sign(centre - glm::vec2(corner)))), expected, 8))
+          << c.path << ": a corner is outside the shape";
+  }
 }
 
 }  // namespace
