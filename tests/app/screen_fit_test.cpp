@@ -129,8 +129,12 @@ TEST_P(ScreenFitTest, TheLobbyAndItsZoneChoice) {
   // The boxes of the sapphire count and of the two labels are wider than their words.
   expectOnScreenAndApart({top + "金币图标", top + "大厅金钱Text ", top + "蓝宝石图标", top + "财富底板", top + "音效", top + "视野"});
   expectOnScreen({top + "蓝宝石Text", top + "音效/静音", top + "视野/视野文字"});
+  // A notice shows over none of them (the items panel's title included).
+  Toasts::post("购买成功：手榴弹 ×1");
+  runFrames(1);
+  ASSERT_TRUE(at("/Canvas/提示消息/消息框").activeSelf());
   expectOnScreenAndApart({"/Canvas/顶栏", "/Canvas/道具面板", "/Canvas/出战底板", "/Canvas/道具按钮", "/Canvas/商店按钮",
-                          "/Canvas/开始游戏", "/Canvas/奖励面板"});
+                          "/Canvas/开始游戏", "/Canvas/奖励面板", "/Canvas/提示消息/消息框"});
   expectThumbSized({top + "音效", "/Canvas/道具按钮", "/Canvas/商店按钮", "/Canvas/开始游戏",
                     "/Canvas/奖励面板/宝箱/领取按钮", "/Canvas/奖励面板/广告/播放按钮", "/Canvas/奖励面板/成就/领取成就"});
   // Every owned item's tile inside the panel, none over another.
@@ -154,6 +158,7 @@ TEST_P(ScreenFitTest, TheLobbyAndItsZoneChoice) {
   for (const char* z : {"C区", "B区未解锁", "B区", "A区未解锁", "A区", "S区未解锁", "S区", "无尽模式"})
     zones.push_back(std::string("/Canvas/关卡/") + z);
   expectOnScreenAndApart(zones);
+  expectOnScreenAndApart({"/Canvas/关卡", "/Canvas/提示消息/消息框", "/Canvas/奖励面板"});
   for (const std::string& z : zones)
     if (at(z).activeInHierarchy()) expectThumbSized({z});
 }
