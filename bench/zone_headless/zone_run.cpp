@@ -28,9 +28,9 @@ std::filesystem::path makeTempDir() {
   return pattern;
 }
 
-// Copies of the director: with the rate at its highest each adds 2.55 monsters a second, so four
-// fill the field within the first 30 s and keep it full while items and buildings thin it.
-constexpr int kDirectors = 4;
+// Copies of the director: with the rate at its highest each adds 2.55 monsters a second, so eight
+// fill the field in about 15 s and refill it within seconds when an item thins it.
+constexpr int kDirectors = 8;
 
 constexpr const char* kChosenItems =
     R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":60},{"goodsName":"导弹","goodsValue":60},)"
