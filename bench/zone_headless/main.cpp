@@ -2,7 +2,8 @@
 // simulated seconds at 60 frames a second, as `zone-defence --headless --autoplay` plays it, with
 // the field held at 100 live monsters (see zone_run.h). Prints the live monsters and the resident
 // memory at second 30 and at the end, the fewest monsters after second 30 and the peak, and, last,
-// the simulated seconds per wall second (frames' wall time only, set-up excluded).
+// the wall time and the part of it spent in fixed steps, and, last, the simulated seconds per wall
+// second (frames' wall time only, set-up excluded).
 //
 // Arguments: [scene, A区] [simulated seconds, 360].
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
   std::printf("second %d: %d monsters (fewest after second %d: %d, peak %d), rss_mb %.1f (%+.1f%% since second %d)\n",
               seconds, run.liveMonsters(), kEarlySecond, fewestMonsters, mostMonsters, rss,
               100.0 * (rss - earlyRss) / earlyRss, kEarlySecond);
-  std::printf("%s: %d simulated seconds in %.2f s wall\n", scene.c_str(), seconds, wall);
+  std::printf("%s: %d simulated seconds in %.2f s wall, %.2f s of it in fixed steps (physics, contacts, fixed-step hooks)\n",
+              scene.c_str(), seconds, wall, run.runtime().fixedStepWallSeconds());
   std::printf("sim_seconds_per_wall_second %.1f\n", static_cast<double>(seconds) / wall);
   return 0;
 }
