@@ -27,8 +27,16 @@ glm::mat4 Camera::projection(float aspect) const {
 }
 
 std::optional<glm::vec2> Camera::worldToScreen(const glm::vec3& world, glm::vec2 screen) const {
+  return screenMap(screen)(world);
+}
+
+Camera::ScreenMap Camera::screenMap(glm::vec2 screen) const {
   const glm::vec2 size = glm::max(screen, glm::vec2(1.0f));
-  const glm::vec4 clip = projection(size.x / size.y) * view() * glm::vec4(world, 1.0f);
+  return {projection(size.x / size.y) * view(), size};
+}
+
+std::optional<glm::vec2> Camera::ScreenMap::operator()(const glm::vec3& world) const {
+  const glm::vec4 clip = clipFromWorld * glm::vec4(world, 1.0f);
   if (clip.w <= 1e-6f) return std::nullopt;
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
   return (ndc * 0.5f + 0.5f) * size;

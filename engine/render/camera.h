@@ -32,6 +32,13 @@ class Camera : public Component {
   // The pixel of a picture of `screen` pixels (origin bottom-left, y up) that shows the world
   // point `world`; none when the point lies behind the camera.
   std::optional<glm::vec2> worldToScreen(const glm::vec3& world, glm::vec2 screen) const;
+  // worldToScreen for many points of one picture, with the view and projection taken once.
+  struct ScreenMap {
+    glm::mat4 clipFromWorld{1.0f};
+    glm::vec2 size{1.0f};
+    std::optional<glm::vec2> operator()(const glm::vec3& world) const;
+  };
+  ScreenMap screenMap(glm::vec2 screen) const;
 
   // The camera the scene is drawn from: the first active, enabled one (roots in order, depth
   // first), or null.

@@ -39,14 +39,18 @@ Entity* WorldFollower::followed() {
   return found_.ancestor.get();
 }
 
-void WorldFollower::follow() { follow(Camera::main(scene())); }
+void WorldFollower::follow() {
+  const Camera* camera = Camera::main(scene());
+  const std::optional<Camera::ScreenMap> map =
+      camera ? std::optional(camera->screenMap(Canvas::screenSize())) : std::nullopt;
+  follow(map ? &*map : nullptr);
+}
 
-void WorldFollower::follow(const Camera* camera) {
+void WorldFollower::follow(const Camera::ScreenMap* map) {
   auto* rect = entity().getComponent<RectTransform>();
-  if (!rect || !camera) return;
+  if (!rect || !map) return;
   Entity* object = followed();
-  const auto screen = object ? camera->worldToScreen(object->transform().position() + worldOffset, Canvas::screenSize())
-                             : std::nullopt;
+  const auto screen = object ? (*map)(object->transform().position() + worldOffset) : std::nullopt;
   const glm::vec2 local = screen ? parentFrameOf(entity()).toLocalPoint(*screen) : glm::vec2(kOffScreen);
   // A parent scaled to nothing maps every point to NaN: nothing to follow on.
   const bool placeable = !glm::any(glm::isnan(local));
@@ -57,8 +61,10 @@ void WorldFollowSystem::lateFrame(float) {
   // A copy: following moves nothing in the list, but a follower may be destroyed meanwhile.
   const std::vector<WorldFollower*> all = followers_;
   const Camera* camera = all.empty() ? nullptr : Camera::main(scene_);
+  const std::optional<Camera::ScreenMap> map =
+      camera ? std::optional(camera->screenMap(Canvas::screenSize())) : std::nullopt;
   for (WorldFollower* f : all)
-    if (f->isActiveAndEnabled()) f->follow(camera);
+    if (f->isActiveAndEnabled()) f->follow(map ? &*map : nullptr);
 }
 
 void WorldFollowSystem::add(WorldFollower& follower) {

@@ -16,10 +16,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_system.h"
+#include "engine/render/camera.h"
 
 namespace zd {
-
-class Camera;
 
 class WorldFollower : public Component {
  public:
@@ -35,8 +34,9 @@ class WorldFollower : public Component {
 
   // Places the element for the scene's main camera and the current screen size.
   void follow();
-  // The same for `camera` (the system looks the main camera up once a frame for all followers).
-  void follow(const Camera* camera);
+  // The same through `screen`, the main camera's map of the current screen, or null without a
+  // camera (the system takes it once a frame for all followers).
+  void follow(const Camera::ScreenMap* screen);
 
  private:
   Entity* followed();
