@@ -1,6 +1,7 @@
 #include "app/autoplay_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ glm::vec2 ground(const Entity& e) {
   return {p.x, p.z};
 }
 
+// A cheap first test of the group radius: points farther apart than a little more than it along
+// either axis are surely farther apart than it, rounding included.
+bool withinOnBothAxes(glm::vec2 a, glm::vec2 b) {
+  constexpr float kSurelyApart = AutoplayPlayer::kGroupRadius * 1.001f;
+  return std::abs(a.x - b.x) <= kSurelyApart && std::abs(a.y - b.y) <= kSurelyApart;
+}
+
 // The monster with the most others near it, and the centre of them all, those at a building or
 // by a reward box first; ties go to the first in scene order, which is the same run after run.
 std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle*>& standing) {
@@ -49,7 +57,7 @@ std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle
   for (const glm::vec2& a : living) {
     Group g;
     for (const glm::vec2& b : living)
-      if (glm::distance(a, b) <= AutoplayPlayer::kGroupRadius) {
+      if (withinOnBothAxes(a, b) && glm::distance(a, b) <= AutoplayPlayer::kGroupRadius) {
         g.centre += b;
         ++g.size;
       }
