@@ -26,24 +26,24 @@ layout(location = 10) in vec3 aNormal2;
 )";
 
 // The sun's light is worked out per vertex: the meshes are low-poly and flat-shaded in spirit,
-// and software GL pays per pixel for every instruction of the fragment shader.
+// and software GL pays per pixel for every instruction of the fragment shader and for every
+// interpolated value. A renderer's colour is the same all over it, so it goes flat (not
+// interpolated) beside the sun's share.
 const char* const kLitVertexBody = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;  // world to shadow map texture coordinates and depth
 uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-out vec3 vAmbient;  // the colour under the ambient light
-out vec3 vDirect;   // what the sun adds where it is not shadowed
+flat out vec3 vColour;
+out float vSun;  // how square the sun falls on the surface, 0 to 1
 out vec3 vLocal;
 out vec3 vShadow;
-out float vCutoff;
+flat out float vCutoff;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vec3 normal = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
-  vAmbient = aColour.rgb * uAmbient;
-  vDirect = aColour.rgb * uLightColour * max(dot(normal, uToLight), 0.0);
+  vColour = aColour.rgb;
+  vSun = max(dot(normal, uToLight), 0.0);
   vLocal = aPosition;
   vCutoff = aCutoff;
   vShadow = (uShadowMatrix * world).xyz;  // orthographic: w is 1
@@ -71,11 +71,13 @@ float noise(vec3 x) {
 const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
 uniform sampler2DShadow uShadowMap;
-in vec3 vAmbient;
-in vec3 vDirect;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+flat in vec3 vColour;
+in float vSun;
 in vec3 vLocal;
 in vec3 vShadow;
-in float vCutoff;
+flat in float vCutoff;
 out vec4 oColour;
 
 void main() {
@@ -88,14 +90,14 @@ void main() {
 #ifdef SHADOWS
   if (all(greaterThan(vShadow.xy, vec2(0.0))) && all(lessThan(vShadow, vec3(1.0)))) lit = texture(uShadowMap, vShadow);
 #endif
-  oColour = vec4(vAmbient + vDirect * lit, 1.0);
+  oColour = vec4(vColour * (uAmbient + uLightColour * (vSun * lit)), 1.0);
 }
 )";
 
 const char* const kDepthVertexBody = R"(
 uniform mat4 uLightViewProjection;
 out vec3 vLocal;
-out float vCutoff;
+flat out float vCutoff;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vLocal = aPosition;
@@ -106,7 +108,7 @@ void main() {
 
 const char* const kDepthFragment = R"(
 in vec3 vLocal;
-in float vCutoff;
+flat in float vCutoff;
 void main() {
 #ifdef DISSOLVE
   if (noise(vLocal * 5.0) * 0.999 < vCutoff) discard;
