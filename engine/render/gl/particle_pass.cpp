@@ -15,7 +15,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec2 vCorner;
-out vec4 vColour;
+flat out vec4 vColour;  // one colour a particle: not interpolated
 void main() {
   vec2 corners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(-1.0, 1.0), vec2(1.0, 1.0));
   vCorner = corners[gl_VertexID];
@@ -29,7 +29,7 @@ void main() {
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 in vec2 vCorner;
-in vec4 vColour;
+flat in vec4 vColour;
 out vec4 oColour;
 void main() {
   float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
