@@ -6,12 +6,7 @@
 namespace zd {
 
 void RectTransform::fields(FieldVisitor& v) {
-  field(v, "anchorMin", anchorMin);
-  field(v, "anchorMax", anchorMax);
-  field(v, "pivot", pivot);
-  field(v, "anchoredPosition", anchoredPosition);
-  field(v, "sizeDelta", sizeDelta);
-  field(v, "scale", scale);
+  placementFields(v, *this);
   field(v, "rotation", rotation);
 }
 

@@ -42,4 +42,26 @@ class RectTransform : public Component {
   bool containsScreenPoint(glm::vec2 screen) const { return frame().containsScreenPoint(screen); }
 };
 
+// The six fields that place a rectangle (all but rotation), under the RectTransform's names, for
+// anything that holds them (a RectTransform, or a second placement kept for one).
+template <class Placed>
+void placementFields(FieldVisitor& v, Placed& p) {
+  field(v, "anchorMin", p.anchorMin);
+  field(v, "anchorMax", p.anchorMax);
+  field(v, "pivot", p.pivot);
+  field(v, "anchoredPosition", p.anchoredPosition);
+  field(v, "sizeDelta", p.sizeDelta);
+  field(v, "scale", p.scale);
+}
+
+template <class From, class To>
+void copyPlacement(const From& from, To& to) {
+  to.anchorMin = from.anchorMin;
+  to.anchorMax = from.anchorMax;
+  to.pivot = from.pivot;
+  to.anchoredPosition = from.anchoredPosition;
+  to.sizeDelta = from.sizeDelta;
+  to.scale = from.scale;
+}
+
 }  // namespace zd

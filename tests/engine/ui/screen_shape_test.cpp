@@ -16,13 +16,7 @@ class ScreenShapeTest : public UiTest {
   Entity& portraitElement(const std::string& name, Entity& parent, const Layout& landscape, const PortraitLayout& p) {
     Entity& e = element(name, parent, landscape);
     e.setActive(false);
-    auto& layout = e.addComponent<PortraitLayout>();
-    layout.anchorMin = p.anchorMin;
-    layout.anchorMax = p.anchorMax;
-    layout.pivot = p.pivot;
-    layout.anchoredPosition = p.anchoredPosition;
-    layout.sizeDelta = p.sizeDelta;
-    layout.scale = p.scale;
+    copyPlacement(p, e.addComponent<PortraitLayout>());
     e.setActive(true);
     return e;
   }
