@@ -7,12 +7,8 @@
 namespace zd {
 
 void Prop冰手榴弹::explosion() {
-  hide(Body::First);
-  switchVolume<BoxCollider>(true);
-  show(tselfexplosion);
   schedule("timedamageValue", kHarmful);
-  playSound();
-  schedule("GoodsDe", kLinger);
+  detonate<BoxCollider>(Body::First, tselfexplosion, kLinger);
 }
 
 void Prop冰手榴弹::timedamageValue() { damageValue = 0.0f; }
