@@ -13,7 +13,14 @@ namespace zd {
 
 namespace {
 constexpr float kOffScreen = -100000.0f;  // reference pixels: far outside any canvas
+
+// The scene's main camera's map of the current screen; none without a camera.
+std::optional<Camera::ScreenMap> mainScreenMap(Scene& scene) {
+  const Camera* camera = Camera::main(scene);
+  if (!camera) return std::nullopt;
+  return camera->screenMap(Canvas::screenSize());
 }
+}  // namespace
 
 void WorldFollower::onEnable() {
   scene().system<WorldFollowSystem>().add(*this);
@@ -40,9 +47,7 @@ Entity* WorldFollower::followed() {
 }
 
 void WorldFollower::follow() {
-  const Camera* camera = Camera::main(scene());
-  const std::optional<Camera::ScreenMap> map =
-      camera ? std::optional(camera->screenMap(Canvas::screenSize())) : std::nullopt;
+  const std::optional<Camera::ScreenMap> map = mainScreenMap(scene());
   follow(map ? &*map : nullptr);
 }
 
@@ -60,9 +65,8 @@ void WorldFollower::follow(const Camera::ScreenMap* map) {
 void WorldFollowSystem::lateFrame(float) {
   // A copy: following moves nothing in the list, but a follower may be destroyed meanwhile.
   const std::vector<WorldFollower*> all = followers_;
-  const Camera* camera = all.empty() ? nullptr : Camera::main(scene_);
-  const std::optional<Camera::ScreenMap> map =
-      camera ? std::optional(camera->screenMap(Canvas::screenSize())) : std::nullopt;
+  if (all.empty()) return;
+  const std::optional<Camera::ScreenMap> map = mainScreenMap(scene_);
   for (WorldFollower* f : all)
     if (f->isActiveAndEnabled()) f->follow(map ? &*map : nullptr);
 }
