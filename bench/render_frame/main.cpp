@@ -9,15 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/render_frame/bench_scene.h"
+#include "bench/render_frame/bench_window.h"
 #include "engine/core/runtime.h"
 #include "engine/engine_types.h"
-#include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
-#include "engine/render/sprite_registry.h"
-#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -28,33 +27,23 @@ constexpr float kDelta = 1.0f / 60.0f;
 }  // namespace
 
 int main() {
-  std::string error;
-  auto window = zd::GlWindow::open({.title = "render bench", .width = 1280, .height = 720, .vsync = false}, error);
-  if (!window) {
-    std::fprintf(stderr, "render_frame: %s (run under xvfb-run -a -s \"-screen 0 1280x720x24\")\n", error.c_str());
-    return 1;
-  }
+  const auto display = zd::bench::openBenchWindow("render_frame", "render bench");
+  if (!display) return 1;
+  const glm::ivec2 size = display->size;
   zd::registerEngineTypes();
   zd::bench::registerBenchTypes();
-  zd::SpriteRegistry sprites;
-  if (!sprites.load(std::string(ZD_BENCH_CONTENT_DIR) + "/sprites.json", error)) {
-    std::fprintf(stderr, "render_frame: %s\n", error.c_str());
-    return 1;
-  }
-  const glm::ivec2 size = window->drawableSize();
-  zd::Canvas::setScreenSize(glm::vec2(size));
   zd::Runtime runtime;
   auto scene = std::make_unique<zd::Scene>("bench", &runtime.scenes());
   zd::bench::buildBattleScene(*scene);
   zd::Scene& running = runtime.scenes().adopt(std::move(scene));
-  zd::Renderer renderer(sprites);
+  zd::Renderer renderer(display->sprites);
 
   std::vector<double> ms;
   for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
     const auto start = std::chrono::steady_clock::now();
     runtime.frame(kDelta);
     renderer.draw(&running, size);
-    window->swap();
+    display->window->swap();
     const auto end = std::chrono::steady_clock::now();
     if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
@@ -68,6 +57,7 @@ int main() {
               ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms[ms.size() * 99 / 100], ms.front(), ms.back());
   if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {  // a picture of what was measured
     renderer.draw(&running, size);
+    std::string error;
     if (!zd::writePng(shot, renderer.readPixels(size), error)) std::fprintf(stderr, "render_frame: %s\n", error.c_str());
   }
   std::printf("ms_per_frame %.2f\n", total / static_cast<double>(kFrames));

@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/render_frame/bench_window.h"
 #include "bench/zone_headless/zone_run.h"
-#include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
-#include "engine/render/sprite_registry.h"
-#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -35,21 +33,11 @@ constexpr int kFrames = 600;
 
 int main(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "A区";
-  std::string error;
-  auto window = zd::GlWindow::open({.title = "zone bench", .width = 1280, .height = 720, .vsync = false}, error);
-  if (!window) {
-    std::fprintf(stderr, "zone_frame: %s (run under xvfb-run -a -s \"-screen 0 1280x720x24\")\n", error.c_str());
-    return 1;
-  }
-  zd::SpriteRegistry sprites;
-  if (!sprites.load(std::string(ZD_BENCH_CONTENT_DIR) + "/sprites.json", error)) {
-    std::fprintf(stderr, "zone_frame: %s\n", error.c_str());
-    return 1;
-  }
-  const glm::ivec2 size = window->drawableSize();
-  zd::Canvas::setScreenSize(glm::vec2(size));
+  const auto display = zd::bench::openBenchWindow("zone_frame", "zone bench");
+  if (!display) return 1;
+  const glm::ivec2 size = display->size;
   bench::ZoneRun run(scene);
-  zd::Renderer renderer(sprites);
+  zd::Renderer renderer(display->sprites);
   while (run.liveMonsters() < kMonsters && run.runtime().simulatedSeconds() < kMostSecondsBefore) run.frame(kDelta);
   const double startSecond = run.runtime().simulatedSeconds();
   const int startMonsters = run.liveMonsters();
@@ -60,13 +48,13 @@ int main(int argc, char** argv) {
   auto start = Clock::now();
   for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
     run.frame(kDelta);
-    if (f > 0) window->swap();
+    if (f > 0) display->window->swap();
     const auto now = Clock::now();
     if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - start).count());
     start = now;
     renderer.draw(run.runtime().scenes().activeScene(), size);
   }
-  window->swap();
+  display->window->swap();
   const zd::RenderStats& stats = renderer.stats();
   std::sort(ms.begin(), ms.end());
   std::printf("%s from second %.0f with %d monsters (%d at the end): %d mesh renderers, %d draw calls, %d particles, "
@@ -77,6 +65,7 @@ int main(int argc, char** argv) {
               ms[ms.size() * 99 / 100], ms.front(), ms.back());
   if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {
     renderer.draw(run.runtime().scenes().activeScene(), size);
+    std::string error;
     if (!zd::writePng(shot, renderer.readPixels(size), error)) std::fprintf(stderr, "zone_frame: %s\n", error.c_str());
   }
   std::printf("ms_per_frame %.2f\n", ms[ms.size() / 2]);
