@@ -190,16 +190,19 @@ void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const gl
   // The planes (ground, water) go first and are handed to the rasteriser at once: software GL
   // fills their many pixels on its raster threads while this thread sets up the triangles of
   // everything else. What covers them later overdraws them; the picture is the same.
+  for (int dissolve = 0; dissolve < 2; ++dissolve) {
+    ShaderProgram& p = lit(dissolve, shadows);
+    p.use();
+    glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * viewMatrix));
+    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform3fv(p.uniform("uToLight"), 1, glm::value_ptr(-lightDirection));
+    glUniform3fv(p.uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+    glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform1i(p.uniform("uShadowMap"), 0);
+  }
   for (const KindGroup group : {KindGroup::Planes, KindGroup::AllButPlanes}) {
     for (int dissolve = 0; dissolve < 2; ++dissolve) {
-      ShaderProgram& p = lit(dissolve, shadows);
-      p.use();
-      glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * viewMatrix));
-      glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-      glUniform3fv(p.uniform("uToLight"), 1, glm::value_ptr(-lightDirection));
-      glUniform3fv(p.uniform("uLightColour"), 1, glm::value_ptr(lightColour));
-      glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-      glUniform1i(p.uniform("uShadowMap"), 0);
+      lit(dissolve, shadows).use();
       drawRuns(view, dissolve ? &MeshBatch::dissolving : &MeshBatch::solid, MeshDetail::Full, group);
     }
     if (group == KindGroup::Planes) glFlush();
