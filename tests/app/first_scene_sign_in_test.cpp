@@ -2,13 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/storage.h"
+#include "tests/support/command_run.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -18,14 +16,7 @@ using ::testing::HasSubstr;
 
 // `environment` goes before the command ("NAME=value ...").
 std::string runGame(const std::string& args, const std::string& environment = "") {
-  const std::string command = environment + " " + ZD_EXE + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return "popen failed";
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  pclose(pipe);
-  return out;
+  return runCommand(environment + " " + ZD_EXE + " " + args + " 2>&1").output;
 }
 
 TEST(FirstSceneSignInTest, AHeadlessRunWithoutASceneSignsInAndEntersTheLobby) {

@@ -4,41 +4,28 @@
 // sapphires won, buy one and choose it. The save files then hold what the player has, byte for
 // byte.
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/storage.h"
+#include "tests/support/command_run.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readFile(const std::string& path) { return Storage::readText(path).value_or(""); }
 
 TEST(GameLoop, AFirstRoundKeepsTheCoinsTheItemsUsedAndWhatWasUnlockedAndBought) {
   TempDataDir data;
   const std::string report = data.path() + "/../report.json";
   const std::string command = std::string(ZD_EXE) + " --headless --seed 4 --autoplay --data-dir " + data.path() +
                               " --report " + report + " --script " + ZD_TEST_DATA_DIR "/game_loop.txt 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  const auto [exitCode, out] = runCommand(command);
+  ASSERT_TRUE(exitCode == 0) << out;
   EXPECT_THAT(out, ::testing::HasSubstr("headless: scene 大厅"));
 
   const auto r = nlohmann::json::parse(readFile(report));

@@ -1,16 +1,13 @@
 // The executable's headless run, driven as a player's script would drive it.
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/storage.h"
+#include "tests/support/command_run.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -18,21 +15,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct RunResult {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
-
 // `shell` goes before the command: environment settings or shell commands ("NAME=value", "ulimit ...;").
-RunResult runGame(const std::string& args, const std::string& shell = "") {
-  const std::string command = shell + " " + std::string(ZD_EXE) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "popen failed"};
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+CommandResult runGame(const std::string& args, const std::string& shell = "") {
+  return runCommand(shell + " " + std::string(ZD_EXE) + " " + args + " 2>&1");
 }
 
 class HeadlessRunTest : public ::testing::Test {
@@ -42,14 +27,14 @@ class HeadlessRunTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessRunTest, DemoSceneRunsTenSecondsAndPrintsItsSummary) {
-  const RunResult r = runGame("--headless --scene demo --seconds 10" + dataArg());
+  const CommandResult r = runGame("--headless --scene demo --seconds 10" + dataArg());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_THAT(r.output, HasSubstr("headless: scene demo, 600 frames, 10.00 simulated seconds, 3 entities"));
   EXPECT_THAT(r.output, HasSubstr("turntable tick 9 with Copy"));
 }
 
 TEST_F(HeadlessRunTest, FramesBoundTheRun) {
-  const RunResult r = runGame("--headless --scene demo --frames 30" + dataArg());
+  const CommandResult r = runGame("--headless --scene demo --frames 30" + dataArg());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_THAT(r.output, HasSubstr("30 frames, 0.50 simulated seconds"));
 }
@@ -77,14 +62,14 @@ TEST_F(HeadlessRunTest, BadInputExitsNonZeroWithAClearMessage) {
       {"--headless --content /nonexistent/content", {"content folder \"/nonexistent/content\" does not exist"}},
   };
   for (const auto& c : cases) {
-    const RunResult r = runGame(c.args + dataArg());
+    const CommandResult r = runGame(c.args + dataArg());
     EXPECT_NE(r.exitCode, 0) << c.args;
     for (const auto& m : c.mentions) EXPECT_THAT(r.output, HasSubstr(m)) << c.args;
   }
 }
 
 TEST_F(HeadlessRunTest, HelpPrintsTheUsageAndExitsZero) {
-  const RunResult r = runGame("--help");
+  const CommandResult r = runGame("--help");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_THAT(r.output, HasSubstr("usage: zone-defence"));
   EXPECT_THAT(r.output, HasSubstr("--seconds S"));
@@ -102,7 +87,7 @@ TEST_F(HeadlessRunTest, SettingsThatCannotBeReadExitOneNamingTheFile) {
       {"", "settings file " + content + "/settings.json is missing"},
   };
   for (const auto& [environment, message] : cases) {
-    const RunResult r = runGame("--headless --frames 1 --content " + content + dataArg(), environment);
+    const CommandResult r = runGame("--headless --frames 1 --content " + content + dataArg(), environment);
     EXPECT_EQ(r.exitCode, 1) << environment << r.output;
     EXPECT_THAT(r.output, HasSubstr(message)) << environment;
   }
@@ -111,7 +96,7 @@ TEST_F(HeadlessRunTest, SettingsThatCannotBeReadExitOneNamingTheFile) {
 TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataDirectoryRefusesToStart) {
   std::string error;
   ASSERT_TRUE(Storage::lockDataPath(error)) << error;  // this test stands for the first game
-  const RunResult r = runGame("--headless --scene demo --frames 1" + dataArg());
+  const CommandResult r = runGame("--headless --scene demo --frames 1" + dataArg());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_THAT(r.output, HasSubstr("another game is running on the data directory \"" + data.path() + "\""));
 }
@@ -119,7 +104,7 @@ TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataDirectoryRefusesToStart) {
 TEST_F(HeadlessRunTest, ARunWhoseSavesFailedSaysSoAndExitsNonZero) {
   // A full disk: no file may grow past 0 bytes (and the signal for it is ignored, as the game's
   // writes must see the error).
-  const RunResult r = runGame("--headless --scene 大厅 --frames 30" + dataArg(), "trap '' XFSZ; ulimit -f 0;");
+  const CommandResult r = runGame("--headless --scene 大厅 --frames 30" + dataArg(), "trap '' XFSZ; ulimit -f 0;");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_THAT(r.output, HasSubstr("headless: saves failed"));
   // Every save file that the lobby writes names itself in one line with the reason.
@@ -134,7 +119,7 @@ TEST_F(HeadlessRunTest, TheQuitButtonAfterACancelledSignInEndsTheRun) {
   ASSERT_TRUE(Storage::writeText(script, "waitfor /Canvas/登录对话框/面板\nclick /Canvas/登录对话框/面板/取消\n"
                                          "waitfor /Canvas/登录对话框/重试面板\nclick /Canvas/登录对话框/重试面板/退出\n"
                                          "wait 30\n"));
-  const RunResult run = runGame("--headless --scene 登录 --data-dir " + data.path() + " --script " + script);
+  const CommandResult run = runGame("--headless --scene 登录 --data-dir " + data.path() + " --script " + script);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("登录取消"));
   // Ended at the click, long before the script's last wait.

@@ -3,20 +3,17 @@
 // reports are the ones in the wallet file; without drops the same battle ends worse; and one
 // seed plays the same battle twice.
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <future>
 #include <map>
 #include <vector>
 #include <string>
 
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/command_run.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -52,12 +49,8 @@ Battle play(const std::string& zone, unsigned seed, bool autoplay, int seconds =
   const std::string command = std::string(ZD_EXE) + " --headless --scene " + zone + " --seconds " +
                               std::to_string(seconds) + " --seed " + std::to_string(seed) + " --data-dir " +
                               data.path() + " --report " + report + (autoplay ? " --autoplay" : "") + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << out;
+  const auto [exitCode, out] = runCommand(command);
+  EXPECT_TRUE(exitCode == 0) << command << "\n" << out;
   Battle b;
   std::ifstream in(report);
   b.report = json::parse(in, nullptr, false);
