@@ -32,18 +32,25 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(i, values.size() - 1)];
 }
 
-std::vector<Obstacle*> buildingsOf(Scene& scene) {
-  std::vector<Obstacle*> out;
+// Every T in the scene, inactive ones too.
+template <typename T>
+std::vector<Ref<T>> allOf(Scene& scene) {
+  std::vector<Ref<T>> out;
   for (Entity* root : scene.roots())
-    for (Obstacle* b : root->getComponentsInChildren<Obstacle>()) out.push_back(b);
+    for (T* c : root->getComponentsInChildren<T>(true)) out.emplace_back(c);
   return out;
 }
 
-// The victory object of the battle clock is showing.
-bool victoryShown(Scene& scene) {
-  for (Entity* root : scene.roots())
-    for (Timebar* clock : root->getComponentsInChildren<Timebar>())
-      if (clock->finish胜利 && clock->finish胜利->activeInHierarchy()) return true;
+// Still there and active in the scene's hierarchy.
+template <typename T>
+bool standing(const Ref<T>& c) {
+  return c && c->entity().activeInHierarchy();
+}
+
+// The victory object of a battle clock is showing.
+bool victoryShown(const std::vector<Ref<Timebar>>& clocks) {
+  for (const Ref<Timebar>& clock : clocks)
+    if (standing(clock) && clock->finish胜利 && clock->finish胜利->activeInHierarchy()) return true;
   return false;
 }
 
@@ -77,7 +84,9 @@ void BattleReport::beginBattle(Scene& scene) {
   kills_ = livePeak_ = 0;
   battleSeconds_ = 0.0;
   victorySecond_.reset();
-  buildingsAtStart_ = static_cast<int>(buildingsOf(scene).size());
+  buildings_ = allOf<Obstacle>(scene);
+  clocks_ = allOf<Timebar>(scene);
+  buildingsAtStart_ = static_cast<int>(std::count_if(buildings_.begin(), buildings_.end(), standing<Obstacle>));
 }
 
 void BattleReport::watchBattle(Scene& scene) {
@@ -90,9 +99,10 @@ void BattleReport::watchBattle(Scene& scene) {
   }
   if (itemsSeen_) itemsLeft_ = countsOn(*bar_);
   clockSeconds_ = static_cast<int>(Timebar::Currentduration);
-  if (!victorySecond_ && victoryShown(scene)) victorySecond_ = clockSeconds_;
+  if (!victorySecond_ && victoryShown(clocks_)) victorySecond_ = clockSeconds_;
   buildingsLeft_.clear();
-  for (Obstacle* b : buildingsOf(scene)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
+  for (const Ref<Obstacle>& b : buildings_)
+    if (standing(b)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
 
   // A monster that is gone counts as a kill when it was dying and still worth its bounty when
   // last seen: removals without pay zero the bounty or destroy a living monster.

@@ -19,6 +19,8 @@ namespace zd {
 class Runtime;
 class Scene;
 class Entity;
+class Obstacle;
+class Timebar;
 
 class BattleReport {
  public:
@@ -51,6 +53,9 @@ class BattleReport {
   int livePeak_ = 0;
   std::optional<int> victorySecond_;  // the clock's second when the victory object first showed
   int clockSeconds_ = 0;              // the battle clock's last second
+  // The battle scene's buildings and clock, held from its start: they come with its content.
+  std::vector<Ref<Obstacle>> buildings_;
+  std::vector<Ref<Timebar>> clocks_;
   int buildingsAtStart_ = 0;
   std::vector<std::pair<std::string, float>> buildingsLeft_;  // name and health of those standing
   double battleSeconds_ = 0.0;  // frame time spent in battles
