@@ -1,26 +1,23 @@
 #include "engine/ui/portrait_layout.h"
 
 #include "engine/core/entity.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace zd {
 
 void PortraitLayout::fields(FieldVisitor& v) { placementFields(v, *this); }
 
-void PortraitLayout::onCreate() {
+bool PortraitLayout::captureLandscape() {
   const auto* rect = entity().getComponent<RectTransform>();
-  if (!rect) return;
+  if (!rect) return false;
   copyPlacement(*rect, landscape_);
-  captured_ = true;
-  follow();
+  return true;
 }
 
-void PortraitLayout::follow() {
+void PortraitLayout::show(bool portrait) {
   auto* rect = entity().getComponent<RectTransform>();
-  if (!captured_ || !rect || Canvas::portrait() == portraitShown_) return;
-  portraitShown_ = Canvas::portrait();
-  if (portraitShown_) {
+  if (!rect) return;
+  if (portrait) {
     copyPlacement(*this, *rect);
   } else {
     copyPlacement(landscape_, *rect);

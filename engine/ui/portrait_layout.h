@@ -5,16 +5,16 @@
 // (an absent one is the RectTransform default, not the landscape value). The RectTransform's own
 // values when the element is created are the landscape placement; it is put back when the screen
 // turns sideways again. For elements the game does not move itself: a move made in one
-// orientation is lost when the screen turns. Hooks: onCreate, onEnable, onFrame (a turn of the
-// screen shows in the next frame drawn).
+// orientation is lost when the screen turns. A turn of the screen shows in the next frame drawn
+// (see PortraitSwitch).
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
+#include "engine/ui/portrait_switch.h"
 
 namespace zd {
 
-class PortraitLayout : public Component {
+class PortraitLayout : public PortraitSwitch {
  public:
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
@@ -24,21 +24,17 @@ class PortraitLayout : public Component {
   glm::vec3 scale{1.0f};
 
   void fields(FieldVisitor& v) override;
-  void onCreate() override;
-  void onEnable() override { follow(); }
-  void onFrame() override { follow(); }
+
+ protected:
+  bool captureLandscape() override;
+  void show(bool portrait) override;
 
  private:
   struct Placement {
     glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     glm::vec3 scale;
   };
-  // Puts the placement of the screen's orientation on the RectTransform when it is not there yet.
-  void follow();
-
   Placement landscape_{};
-  bool captured_ = false;
-  bool portraitShown_ = false;
 };
 
 }  // namespace zd

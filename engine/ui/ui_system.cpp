@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/world_ui_cover.h"
 
 namespace zd {
 
@@ -100,22 +102,46 @@ std::vector<Ref<Component>> componentsOf(const Entity& e, Pred want) {
   return out;
 }
 
+bool overlaps(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+bool drawsSomething(const UiElement& el) { return el.image || el.text || el.slider || el.toggle || el.joystick; }
+
+// Appends the world canvases of `inWorld` (each a canvas followed by its subtree) whose drawn
+// elements keep clear of every cover.
+void appendUncovered(const std::vector<UiElement>& inWorld, const std::vector<UiRect>& covers,
+                     std::vector<UiElement>& out) {
+  auto begin = inWorld.begin();
+  while (begin != inWorld.end()) {
+    auto end = std::find_if(begin + 1, inWorld.end(), [](const UiElement& el) { return !el.rectTransform; });
+    const bool covered = std::any_of(begin, end, [&](const UiElement& el) {
+      return drawsSomething(el) &&
+             std::any_of(covers.begin(), covers.end(), [&](const UiRect& c) { return overlaps(el.screenRect, c); });
+    });
+    if (!covered) out.insert(out.end(), begin, end);
+    begin = end;
+  }
+}
+
 }  // namespace
 
 std::vector<UiElement> UiSystem::elements() const {
   // Canvases inside objects of the world (health bars) first, so the scene's own screens draw
-  // over them and take pointers before them.
-  std::vector<UiElement> inWorld, onScreen;
-  const std::vector<Entity*> roots = scene_.roots();
-  for (Entity* root : roots) {
-    if (root->getComponent<Canvas>()) {
-      collect(*root, nullptr, onScreen);
-    } else {
-      collect(*root, nullptr, inWorld);
-    }
+  // over them and take pointers before them; those under a panel that covers them not at all.
+  const std::vector<UiElement> onScreen = screenElements();
+  std::vector<UiRect> covers;
+  for (const UiElement& el : onScreen)
+    if (el.rectTransform && enabledComponent<WorldUiCover>(*el.entity)) covers.push_back(el.screenRect);
+  std::vector<UiElement> out, inWorld;
+  for (Entity* root : scene_.roots()) {
+    if (root->getComponent<Canvas>()) continue;
+    inWorld.clear();
+    collect(*root, nullptr, inWorld);
+    appendUncovered(inWorld, covers, out);
   }
-  inWorld.insert(inWorld.end(), onScreen.begin(), onScreen.end());
-  return inWorld;
+  out.insert(out.end(), onScreen.begin(), onScreen.end());
+  return out;
 }
 
 std::vector<UiElement> UiSystem::screenElements() const {

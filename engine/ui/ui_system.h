@@ -12,7 +12,9 @@
 // same handler entity as the press is a click: every enabled onPointerClick on it is called.
 // Each pointer id is tracked on its own, so a joystick and a button work at once.
 //
-// Layout query. elements() lists every drawn element of the scene's canvases in draw order.
+// Layout query. elements() lists every drawn element of the scene's canvases in draw order: the
+// canvases inside objects of the world first, less those that a WorldUiCover panel covers, then
+// the scene's own screens (its root canvases).
 // Control visuals are rectangles in the element's local space (Slider::fillRect/handleRect,
 // Joystick::handlePosition/handleRadius of frame.local); UiFrame{frame.toScreen, r} maps one to
 // the screen like the element itself. Text runs: Text::runs(); font pixels = fontSize * pixelScale.

@@ -8,12 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/portrait_layout.h"
+#include "engine/ui/portrait_pose.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_backing.h"
 #include "engine/ui/toast.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/world_ui_cover.h"
 
 namespace zd {
 
@@ -29,8 +31,10 @@ void registerUiTypes() {
   r.component<Joystick>("Joystick");
   r.component<GridLayout>("GridLayout");
   r.component<PortraitLayout>("PortraitLayout");
+  r.component<PortraitPose>("PortraitPose");
   r.component<ToastBoard>("ToastBoard").method("Post", &ToastBoard::Post);
   r.component<TextBacking>("TextBacking");
+  r.component<WorldUiCover>("WorldUiCover");
   registerBackKeyTypes();
 }
 

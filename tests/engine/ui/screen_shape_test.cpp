@@ -1,10 +1,12 @@
 // How the canvas and its elements meet screens of every shape: the scale rule for landscape and
-// upright phones, the second placement of a PortraitLayout, and grids that narrow with their rect.
+// upright phones, the second placement of a PortraitLayout, the second pose of a PortraitPose, and
+// grids that narrow with their rect.
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/portrait_layout.h"
+#include "engine/ui/portrait_pose.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace zd::test {
@@ -145,6 +147,53 @@ TEST_F(ScreenShapeTest, AHiddenElementShownOnAnUprightScreenComesUpInItsPortrait
   before.setActive(true);
   fresh.setActive(true);
   for (Entity* e : {&before, &after}) expectRect(screenRect(*e), {20, 760}, {1040, 800}, e->name);
+}
+
+TEST_F(ScreenShapeTest, APortraitPoseStandsItsObjectElsewhereWhileTheScreenIsUprightAndGivesTheLandscapePoseBack) {
+  struct Case {
+    std::string what;
+    glm::vec2 screenAtStart;
+  };
+  const std::vector<Case> cases = {{"created sideways", {1920, 1080}}, {"created upright", {1080, 2400}}};
+  const glm::vec3 landscapeAt{0, 0, 0}, landscapeTurn{50, 0, 0};
+  const glm::vec3 uprightAt{0, 13, -1.5f}, uprightTurn{60, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas::setScreenSize(c.screenAtStart);
+    // A camera on a rig, as a scene file places it: posed while hidden, then shown.
+    Entity& rig = scene().createEntity("摄像机");
+    rig.transform().localPosition = {-2, 28, -7};
+    Entity& eye = scene().createEntity("Main Camera", &rig);
+    eye.setActive(false);
+    eye.transform().setLocalEulerAngles(landscapeTurn);
+    auto& pose = eye.addComponent<PortraitPose>();
+    pose.position = uprightAt;
+    pose.rotation = uprightTurn;
+    eye.setActive(true);
+    auto expectPose = [&](glm::vec3 at, glm::vec3 turn, const std::string& when) {
+      const Transform& t = eye.transform();
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(t.localPosition[i], at[i], 1e-4f) << when;
+        EXPECT_NEAR(t.localEulerAngles()[i], turn[i], 1e-3f) << when;
+      }
+    };
+    runFrames(1);
+    if (Canvas::portrait()) {
+      expectPose(uprightAt, uprightTurn, "upright from the start");
+    } else {
+      expectPose(landscapeAt, landscapeTurn, "sideways, untouched");
+    }
+    Canvas::setScreenSize({1080, 1920});
+    runFrames(1);
+    expectPose(uprightAt, uprightTurn, "turned upright");
+    rig.transform().localPosition = {10, 28, 30};  // the game moves the rig, not the camera on it
+    Canvas::setScreenSize({2400, 1080});
+    runFrames(1);
+    expectPose(landscapeAt, landscapeTurn, "turned sideways");
+    EXPECT_EQ(rig.transform().localPosition, glm::vec3(10, 28, 30));
+    scene().destroy(rig);
+    runFrames(1);
+  }
 }
 
 TEST_F(ScreenShapeTest, AGridHoldsNoMoreColumnsThanFitItsWidth) {
