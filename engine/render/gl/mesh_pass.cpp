@@ -159,7 +159,7 @@ void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const gl
   const Transform& eye = view.camera->entity().transform();
   const ShadowFit fit =
       shadows ? ShadowMap::fit(eye.position(), eye.forward(), lightDirection, light->shadowDistance) : ShadowFit{};
-  if (shadows && shadowRefresh_.needed(view, fit)) {
+  if (shadows && shadowRefresh_.due(view, fit)) {
     shadowRefresh_.drawn(view, fit);
     shadowMap_.begin(fit);
     // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces

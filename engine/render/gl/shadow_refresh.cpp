@@ -32,32 +32,50 @@ float movement(const glm::mat4& a, const glm::mat4& b, float radius) {
   return glm::length(glm::vec3(d[3])) + std::sqrt(linear) * radius;
 }
 
+// How far the covered part may move before the map is drawn again at once: a jump of the camera,
+// not its following.
+constexpr float kCoverageJumpTexels = 8.0f;
+
 }  // namespace
 
-bool ShadowRefresh::needed(const SceneView& view, const ShadowFit& fit) const {
-  if (!valid_ || fit.radius != fit_.radius) return true;
+ShadowRefresh::Staleness ShadowRefresh::staleness(const SceneView& view, const ShadowFit& fit) const {
+  if (!valid_ || fit.radius != fit_.radius) return Staleness::Changed;
   const float texel = fit.texel();
+  const float coverageMoved = glm::length(fit.centre - fit_.centre);
   // Turning the light by an angle moves a shadow cast from `radius` away by about angle × radius.
-  if (glm::length(fit.centre - fit_.centre) > texel ||
+  if (coverageMoved > kCoverageJumpTexels * texel ||
       glm::length(fit.lightDirection - fit_.lightDirection) * fit.radius > texel)
-    return true;
+    return Staleness::Changed;
+  Staleness out = coverageMoved > texel ? Staleness::Moved : Staleness::Fresh;
   for (int k = 0; k < kMeshKindCount; ++k) {
     const MeshBatch& batch = view.meshes[k];
     const InstanceRange range = casters(batch);
     const std::vector<Caster>& before = casters_[k];
-    if (static_cast<std::size_t>(range.count) != before.size()) return true;
+    if (static_cast<std::size_t>(range.count) != before.size()) return Staleness::Changed;
     const float radius = meshRadius(k);
     for (int i = 0; i < range.count; ++i) {
       const MeshInstance& now = batch.instances[static_cast<std::size_t>(range.first + i)];
       const Caster& then = before[static_cast<std::size_t>(i)];
-      if (now.cutoff != then.cutoff || movement(now.model, then.model, radius) > texel) return true;
+      if (now.cutoff != then.cutoff) return Staleness::Changed;
+      if (out == Staleness::Fresh && movement(now.model, then.model, radius) > texel) out = Staleness::Moved;
     }
   }
-  return false;
+  return out;
+}
+
+bool ShadowRefresh::due(const SceneView& view, const ShadowFit& fit) {
+  ++framesSinceDrawn_;
+  switch (staleness(view, fit)) {
+    case Staleness::Fresh: return false;
+    case Staleness::Moved: return framesSinceDrawn_ >= 2;
+    case Staleness::Changed: return true;
+  }
+  return true;
 }
 
 void ShadowRefresh::drawn(const SceneView& view, const ShadowFit& fit) {
   valid_ = true;
+  framesSinceDrawn_ = 0;
   fit_ = fit;
   for (int k = 0; k < kMeshKindCount; ++k) {
     const MeshBatch& batch = view.meshes[k];

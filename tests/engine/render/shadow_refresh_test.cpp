@@ -1,11 +1,13 @@
 // When the shadow map is drawn again: only once the light, the covered world or a caster has
-// moved by more than a texel of the map since it was last drawn, or the casters changed.
+// moved by more than a texel of the map since it was last drawn, or the casters changed; and
+// for movement alone, not in the frame right after a drawing.
 
 #include "engine/render/gl/shadow_refresh.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -96,6 +98,65 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RefreshCase{"TheShadowDistanceChanges", [](SceneView&, ShadowFit& f) { f.radius = 30.0f; }, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The frame right after a drawing: movement waits a frame, every other change does not.
+struct NextFrameCase {
+  const char* name;
+  std::function<void(SceneView&, ShadowFit&)> change;
+  bool dueAtOnce;
+};
+
+class ShadowRefreshNextFrameTest : public ::testing::TestWithParam<NextFrameCase> {};
+
+TEST_P(ShadowRefreshNextFrameTest, MovementWaitsAFrameOtherChangesDoNot) {
+  ShadowRefresh refresh;
+  SceneView view = battle();
+  ShadowFit fit = fitAt({0, 0, 20});
+  ASSERT_TRUE(refresh.due(view, fit));  // never drawn
+  refresh.drawn(view, fit);
+  GetParam().change(view, fit);
+  EXPECT_EQ(refresh.due(view, fit), GetParam().dueAtOnce);
+  EXPECT_TRUE(refresh.due(view, fit));  // the frame after: drawn in any case
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShadowRefreshNextFrameTest,
+    ::testing::Values(
+        NextFrameCase{"ACasterStepsTwoTexels",
+                      [](SceneView& v, ShadowFit&) { sphere(v, 3) = glm::translate(sphere(v, 3), {0.3f, 0, 0}); },
+                      false},
+        NextFrameCase{"TheCoverageFollowsTheCamera", [](SceneView&, ShadowFit& f) { f.centre.x += 0.5f; }, false},
+        NextFrameCase{"TheCoverageJumps", [](SceneView&, ShadowFit& f) { f.centre.x += 2.0f; }, true},
+        NextFrameCase{"ACasterIsRemoved",
+                      [](SceneView& v, ShadowFit&) {
+                        MeshBatch& b = v.meshes[static_cast<int>(MeshKind::Sphere)];
+                        b.instances.pop_back();
+                        --b.runs[MeshBatch::SolidCasters];
+                      },
+                      true},
+        NextFrameCase{"ACasterDissolvesFurther",
+                      [](SceneView& v, ShadowFit&) { v.meshes[static_cast<int>(MeshKind::Box)].instances[0].cutoff = 0.4f; },
+                      true},
+        NextFrameCase{"TheLightTurns",
+                      [](SceneView&, ShadowFit& f) {
+                        f.lightDirection = glm::normalize(f.lightDirection + glm::vec3(0.05f, 0, 0));
+                      },
+                      true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShadowRefresh, AFastCrowdRedrawsEveryOtherFrame) {
+  ShadowRefresh refresh;
+  SceneView view = battle();
+  const ShadowFit fit = fitAt({0, 0, 20});
+  std::string drawings;
+  for (int frame = 0; frame < 8; ++frame) {
+    for (int i = 0; i < 10; ++i) sphere(view, i) = glm::translate(sphere(view, i), {0.2f, 0, 0});  // a texel a frame
+    const bool due = refresh.due(view, fit);
+    if (due) refresh.drawn(view, fit);
+    drawings += due ? 'x' : '.';
+  }
+  EXPECT_EQ(drawings, "x.x.x.x.");
+}
 
 TEST(ShadowRefresh, SmallStepsAddUpToARedraw) {
   ShadowRefresh refresh;
