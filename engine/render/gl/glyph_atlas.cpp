@@ -11,16 +11,8 @@
 
 namespace zd {
 
-GlyphAtlas::GlyphAtlas() {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kSize, 0);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
+  makeTexture();
 
   const std::string font = Settings::getString("font", kDefaultFont);
   if (FT_Init_FreeType(&library_) != 0) {
@@ -39,11 +31,30 @@ GlyphAtlas::~GlyphAtlas() {
   glDeleteTextures(1, &texture_);
 }
 
+void GlyphAtlas::makeTexture() {
+  if (texture_) glDeleteTextures(1, &texture_);  // GL keeps it while a frame in flight reads it
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  dirty_ = false;
+}
+
+void GlyphAtlas::upload() {
+  if (dirty_) makeTexture();
+}
+
 void GlyphAtlas::beginFrame() {
   if (!full_) return;
   // Start over: the glyphs still in use are rendered again as they are asked for.
   full_ = false;
   glyphs_.clear();
+  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  dirty_ = true;
   pen_ = {1, 1};
   shelfHeight_ = 0;
 }
@@ -98,14 +109,10 @@ const Glyph& GlyphAtlas::glyph(char32_t codePoint, int pixelSize) {
       full_ = true;
       return kNone;
     }
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
     for (unsigned r = 0; r < bitmap.rows; ++r)
       std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(r) * bitmap.pitch, bitmap.width,
-                  rows.begin() + static_cast<std::ptrdiff_t>(r) * bitmap.width);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, static_cast<GLsizei>(bitmap.width), static_cast<GLsizei>(bitmap.rows),
-                    GL_RED, GL_UNSIGNED_BYTE, rows.data());
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(at.y + static_cast<int>(r)) * kSize + at.x);
+    dirty_ = true;
     g.uvMin = glm::vec2(at) / static_cast<float>(kSize);
     g.uvMax = (glm::vec2(at) + g.size) / static_cast<float>(kSize);
     g.drawable = true;

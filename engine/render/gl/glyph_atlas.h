@@ -3,10 +3,15 @@
 // font named by the setting "font" (default: the CJK WenQuanYi Micro Hei, face 0). A glyph is
 // rendered once per pixel size. When the atlas is full it is emptied at the next beginFrame();
 // glyphs asked for after that within the same frame are skipped.
+//
+// Glyphs are rendered into a copy in memory, and upload() makes the texture anew from it when
+// glyphs were added: updating the texture in place made software GL wait for the frame it was
+// still rasterising (6-30 ms for one new glyph mid-battle); a new texture never waits.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
@@ -40,17 +45,22 @@ class GlyphAtlas {
   void beginFrame();
   // The glyph of a code point at a pixel size (clamped to 4..256); valid until beginFrame().
   const Glyph& glyph(char32_t codePoint, int pixelSize);
+  // Hands the glyphs rendered since the last upload to GL; call before drawing with texture().
+  void upload();
   // Line metrics at a pixel size, in pixels.
   float ascender(int pixelSize);
   float lineHeight(int pixelSize);
   GLuint texture() const { return texture_; }
 
  private:
+  void makeTexture();
   void setSize(int pixelSize);
   bool place(int w, int h, glm::ivec2& at);
 
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
+  std::vector<std::uint8_t> pixels_;  // kSize x kSize, one byte a texel
+  bool dirty_ = false;                // pixels_ holds glyphs the texture lacks
   GLuint texture_ = 0;
   int currentSize_ = 0;
   glm::ivec2 pen_{1, 1};
