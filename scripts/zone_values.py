@@ -64,7 +64,10 @@ B = {
     "pond": {"at": [62, 62], "outer": 38, "island": 10, "water": "#2F9FB0", "island_colour": "#E0C27A"},
     "boxes": {"times": [25, 70, 120, 170, 220, 270, 320], "hp": [60, 100], "coins": [1000, 1501], "sapphires": [6, 15]},
     "monsters": {"B区迅捷小怪": (FAST, 10, 4), "B区重甲蛮兵": (BRUTE, 40, 15), "B区飞龙": (DRAGON, 24, 9)},
-    "boss_at": [0, 0, 60],
+    # The boss wakes at the far edge, some 75 units (about 50 s at its pace) behind the fort: the
+    # kills that wake it are the player's, and the player gets the time to meet it before it
+    # reaches the buildings (docs/balance.md).
+    "boss_at": [0, 0, 95],
     "timeline": ramp([
         (0, 35, [("B区迅捷小怪", 8), ("B区重甲蛮兵", 2)]),
         (45, 50, [("B区迅捷小怪", 6), ("B区重甲蛮兵", 3), ("B区飞龙", 1)]),
