@@ -109,6 +109,8 @@ void NavAgent::place(NavMesh& mesh, const glm::vec3& position) {
   }
   dtCrowdAgentParams params{};
   state_.index = mesh.crowd().addAgent(nearest, &params);
+  state_.stepFrom = state_.stepTo = vec(nearest);
+  state_.turning = false;
   if (state_.index < 0) {
     Log::write("{0}: navigation crowd is full ({1} agents)", entity().path(), NavMesh::kMaxAgents);
     state_.hasDestination = false;
@@ -159,18 +161,32 @@ void NavAgent::applyParams(NavMesh& mesh) {
 void NavAgent::afterStep(NavMesh& mesh) {
   if (state_.index < 0) return;
   const dtCrowdAgent* ag = mesh.crowd().getAgent(state_.index);
-  Transform& t = entity().transform();
-  const glm::vec3 position = vec(ag->npos);
-  t.setPosition(position);
-  state_.written = position;
+  state_.stepFrom = state_.stepTo;
+  state_.stepTo = vec(ag->npos);
   const glm::vec2 flat(ag->vel[0], ag->vel[2]);
-  if (glm::dot(flat, flat) > kTurnMinSpeed * kTurnMinSpeed)
-    t.setRotation(glm::angleAxis(std::atan2(flat.x, flat.y), glm::vec3(0.0f, 1.0f, 0.0f)));
+  if (glm::dot(flat, flat) > kTurnMinSpeed * kTurnMinSpeed) {
+    state_.turnFrom = state_.turning ? state_.turnTo : entity().transform().rotation();
+    state_.turnTo = glm::angleAxis(std::atan2(flat.x, flat.y), glm::vec3(0.0f, 1.0f, 0.0f));
+    state_.turning = true;
+  } else if (state_.turning) {
+    // It stopped: the turn under way ends here, and the heading is the game's again.
+    entity().transform().setRotation(state_.turnTo);
+    state_.turning = false;
+  }
   if (state_.hasDestination && stoppingDistance > 0.0f && remainingDistance() <= stoppingDistance) {
     resetPath();
     dtCrowdAgent* edit = mesh.crowd().getEditableAgent(state_.index);
     for (float* v : {edit->vel, edit->nvel, edit->dvel}) v[0] = v[1] = v[2] = 0.0f;
   }
+}
+
+void NavAgent::show(float blend) {
+  if (state_.index < 0) return;
+  Transform& t = entity().transform();
+  const glm::vec3 position = glm::mix(state_.stepFrom, state_.stepTo, blend);
+  t.setPosition(position);
+  state_.written = position;
+  if (state_.turning) t.setRotation(glm::slerp(state_.turnFrom, state_.turnTo, blend));
 }
 
 void NavAgent::leaveCrowd(NavMesh& mesh) {

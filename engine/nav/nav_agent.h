@@ -2,13 +2,15 @@
 // NavAgent: moves its entity over the scene's nav-mesh through DetourCrowd. Uses onEnable and
 // onDisable to join and leave the scene's NavMesh.
 //
-// Each frame, after the delayed calls, the crowd advances and the agent writes its position
-// (and a heading along its velocity) into the entity's transform. Moving the transform by hand
-// warps the agent there. An agent whose transform is not on the mesh is off it: it reports so,
+// The crowd advances at NavMesh's fixed rate; each frame, after the delayed calls, the agent
+// writes into the entity's transform its position between the last two steps (and, while it
+// walks, a heading along its velocity, turned the same way). Moving the transform by hand warps
+// the agent there at once. An agent whose transform is not on the mesh is off it: it reports so,
 // ignores destinations and stays where it is until it is moved onto the mesh.
 // The fields may be changed at any time; they take effect before the next movement.
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
 
@@ -52,6 +54,8 @@ class NavAgent final : public Component {
   // NavMesh's side: pick up warps and field changes, then write the moved position back.
   void sync(NavMesh& mesh);
   void afterStep(NavMesh& mesh);
+  // Writes the pose `blend` of the way (0 to 1) from the step before the last to the last.
+  void show(float blend);
   void leaveCrowd(NavMesh& mesh);
 
  private:
@@ -68,6 +72,9 @@ class NavAgent final : public Component {
     bool hasDestination = false;
     glm::vec3 destination{0.0f};
     glm::vec3 requested{0.0f};  // the point destination was set from
+    glm::vec3 stepFrom{0.0f}, stepTo{0.0f};  // crowd positions at the step before the last and the last
+    bool turning = false;                    // it walked at the last step: show() turns it
+    glm::quat turnFrom{1.0f, 0.0f, 0.0f, 0.0f}, turnTo{1.0f, 0.0f, 0.0f, 0.0f};
     float appliedSpeed = -1.0f, appliedAcceleration = -1.0f, appliedRadius = -1.0f, appliedHeight = -1.0f;
   };
   void place(NavMesh& mesh, const glm::vec3& position);

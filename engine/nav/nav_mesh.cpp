@@ -125,10 +125,19 @@ void NavMesh::removeAgent(NavAgent& agent) {
 }
 
 void NavMesh::lateFrame(float dt) {
+  // The clock runs with or without agents, so steps fall at the same times for all of them.
+  // A small tolerance keeps 20 steps per simulated second despite rounding of the deltas.
+  unstepped_ += std::max(0.0f, dt);
+  int steps = 0;
+  for (; unstepped_ >= kStep - 1e-5; unstepped_ -= kStep) ++steps;
   if (agents_.empty() || !ensureBuilt()) return;
   for (NavAgent* a : agents_) a->sync(*this);
-  if (dt > 0.0f) crowd_->update(dt, nullptr);
-  for (NavAgent* a : agents_) a->afterStep(*this);
+  for (int i = 0; i < steps; ++i) {
+    crowd_->update(kStep, nullptr);
+    for (NavAgent* a : agents_) a->afterStep(*this);
+  }
+  const float blend = std::clamp(static_cast<float>(unstepped_ / kStep), 0.0f, 1.0f);
+  for (NavAgent* a : agents_) a->show(blend);
 }
 
 }  // namespace zd

@@ -28,6 +28,7 @@ class NavAgent;
 class NavMesh final : public SceneSystem {
  public:
   static constexpr int kMaxAgents = 512;  // crowd capacity; agents past it stay off the mesh
+  static constexpr float kStep = 0.05f;   // seconds of scaled time per crowd step (20 a second)
 
   explicit NavMesh(Scene& scene);
   ~NavMesh() override;
@@ -59,6 +60,7 @@ class NavMesh final : public SceneSystem {
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   std::vector<NavAgent*> agents_;  // enabled agents; each removes itself when disabled
+  double unstepped_ = 0.0;         // scaled time since the last crowd step
 };
 
 }  // namespace zd

@@ -40,7 +40,7 @@ TEST_F(NavAgentTest, FacesWhereItWalksAndStopsAtTheStoppingDistance) {
   EXPECT_LT(glm::length(agent.velocity()), 0.01f);
 }
 
-TEST_F(NavAgentTest, SpeedZeroStopsItAtOnceAndRestoringTheSpeedResumes) {
+TEST_F(NavAgentTest, SpeedZeroStopsItWithinACrowdStepAndRestoringTheSpeedResumes) {
   NavAgent& agent = addAgent({-20.0f, 0.0f, 20.0f});
   agent.speed = 4.0f;
   ASSERT_TRUE(agent.setDestination({20.0f, 0.0f, 20.0f}));
@@ -48,7 +48,7 @@ TEST_F(NavAgentTest, SpeedZeroStopsItAtOnceAndRestoringTheSpeedResumes) {
   EXPECT_NEAR(glm::length(agent.velocity()), 4.0f, 0.2f);
 
   agent.speed = 0.0f;
-  runFrames(1);
+  runSeconds(NavMesh::kStep);  // the drawn position catches up with the crowd's
   const glm::vec3 stopped = positionOf(agent);
   runSeconds(3.0);
   EXPECT_LT(glm::distance(positionOf(agent), stopped), 1e-3f);
@@ -103,12 +103,16 @@ TEST_F(NavAgentTest, AskingAgainForTheSameDestinationKeepsThePathAndANewPointRep
       track.push_back(positionOf(agent));
     }
     scene().destroy(agent.entity());
-    runFrames(1);
+    runSeconds(NavMesh::kStep);  // a whole crowd step: the next walk starts where a step begins
     return track;
   };
   const std::vector<glm::vec3> once = walk(false);
   EXPECT_LT(glm::distance(once.back(), behind), 0.3f);
-  EXPECT_TRUE(walk(true) == once) << "asking every frame walked another way";
+  const std::vector<glm::vec3> asked = walk(true);
+  ASSERT_EQ(asked.size(), once.size());
+  float apart = 0.0f;  // the walks start at different clock readings: rounding differs a little
+  for (std::size_t i = 0; i < once.size(); ++i) apart = std::max(apart, glm::distance(asked[i], once[i]));
+  EXPECT_LT(apart, 1e-4f) << "asking every frame walked another way";
 
   NavAgent& agent = addAgent(start);
   ASSERT_TRUE(agent.setDestination(behind));
@@ -118,6 +122,61 @@ TEST_F(NavAgentTest, AskingAgainForTheSameDestinationKeepsThePathAndANewPointRep
   EXPECT_EQ(agent.destination(), glm::vec3(-28.0f, agent.destination().y, 20.0f));
   runSeconds(20.0);
   EXPECT_LT(glm::distance(positionOf(agent), aside), 0.3f);
+}
+
+// The crowd steps at fixed times of the simulated clock: a walk round the building passes the
+// same points at the same moments whatever the frames, and between steps the drawn position
+// glides, never moving in one frame farther than the top speed allows.
+TEST_F(NavAgentTest, TheTrackIsTheSameAtEveryFrameRateAndGlidesBetweenSteps) {
+  struct Case {
+    const char* name;
+    std::vector<float> frames;  // frame deltas, taken in turn
+  };
+  const Case cases[] = {
+      {"20 fps", {1.0f / 20.0f}},
+      {"30 fps", {1.0f / 30.0f}},
+      {"60 fps", {1.0f / 60.0f}},
+      {"144 fps", {1.0f / 144.0f}},
+      {"uneven", {0.004f, 0.031f, 0.015f}},
+  };
+  constexpr double kSampleEvery = 0.5, kSeconds = 12.0;
+  constexpr float kSpeed = 3.5f;
+  std::vector<glm::vec3> reference;
+  for (const Case& c : cases) {
+    newField();
+    NavAgent& agent = addAgent({0.0f, 0.0f, -15.0f});
+    agent.speed = kSpeed;
+    agent.stoppingDistance = 1.0f;
+    ASSERT_TRUE(agent.setDestination({0.0f, 0.0f, 15.0f}));
+    runFrames(1, 0.0f);  // joins the crowd
+    std::vector<glm::vec3> track;
+    float farthestInAFrame = 0.0f, slack = 0.0f;
+    double time = 0.0, nextSample = kSampleEvery;
+    for (std::size_t i = 0; time < kSeconds - 1e-6; ++i) {
+      const float dt = c.frames[i % c.frames.size()];
+      const glm::vec3 before = positionOf(agent);
+      runFrames(1, dt);
+      time += dt;
+      const float moved = glm::distance(before, positionOf(agent));
+      farthestInAFrame = std::max(farthestInAFrame, moved);
+      slack = std::max(slack, moved - kSpeed * dt * 1.02f);
+      if (time >= nextSample - 1e-6) {
+        track.push_back(positionOf(agent));
+        nextSample += kSampleEvery;
+      }
+    }
+    EXPECT_GT(farthestInAFrame, 0.0f) << c.name;
+    EXPECT_LE(slack, 1e-4f) << c.name << ": a jump in one frame";
+    EXPECT_FALSE(agent.hasDestination()) << c.name;  // stopped short of it
+    EXPECT_LT(glm::distance(track.back(), glm::vec3(0.0f, 0.0f, 15.0f)), agent.stoppingDistance + 0.3f) << c.name;
+    if (reference.empty()) {
+      reference = track;
+      continue;
+    }
+    ASSERT_EQ(track.size(), reference.size()) << c.name;
+    for (std::size_t k = 0; k < track.size(); ++k)
+      EXPECT_LT(glm::distance(track[k], reference[k]), 1e-3f) << c.name << " at " << kSampleEvery * (k + 1) << " s";
+  }
 }
 
 TEST_F(NavAgentTest, MovingTheTransformByHandWarpsTheAgentAndKeepsItsDestination) {

@@ -19,6 +19,11 @@ class NavTest : public SceneTest {
 
   NavTest() {
     registerNavTypes();
+    newField();
+  }
+
+  // A fresh scene holding the field, which replaces the current one.
+  Scene& newField() {
     Scene& s = newScene("nav");
     Entity& ground = s.createEntity("Ground");
     ground.transform().localPosition = {0.0f, -0.1f, 0.0f};
@@ -26,6 +31,7 @@ class NavTest : public SceneTest {
     Entity& building = s.createEntity("Building");
     building.transform().localPosition = {0.0f, 2.0f, 0.0f};
     building.addComponent<NavObstacle>().size = {2 * kHalfBuilding, 4.0f, 2 * kHalfBuilding};
+    return s;
   }
 
   NavMesh& mesh() { return scene().system<NavMesh>(); }
