@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,27 @@ std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle
     if (e->getComponent<GameBox>()) boxes.push_back(ground(*e));
   }
   for (const Obstacle* b : standing) buildings.push_back(ground(b->entity()));
+  // The living by x, so that each one's neighbours are looked for in a strip along x only; the
+  // strip is a metre wider than the radius, so rounding never leaves a neighbour out of it.
+  std::vector<std::size_t> byX(living.size());
+  std::iota(byX.begin(), byX.end(), std::size_t{0});
+  std::sort(byX.begin(), byX.end(), [&](std::size_t i, std::size_t j) { return living[i].x < living[j].x; });
+  constexpr float kStrip = AutoplayPlayer::kGroupRadius + 1.0f;
+  std::vector<std::size_t> near;
   std::optional<Group> best;
   for (const glm::vec2& a : living) {
+    near.clear();
+    auto it = std::lower_bound(byX.begin(), byX.end(), a.x - kStrip,
+                               [&](std::size_t i, float x) { return living[i].x < x; });
+    for (; it != byX.end() && living[*it].x <= a.x + kStrip; ++it)
+      if (withinOnBothAxes(a, living[*it]) && glm::distance(a, living[*it]) <= AutoplayPlayer::kGroupRadius)
+        near.push_back(*it);
+    std::sort(near.begin(), near.end());  // summed in scene order, the same sum run after run
     Group g;
-    for (const glm::vec2& b : living)
-      if (withinOnBothAxes(a, b) && glm::distance(a, b) <= AutoplayPlayer::kGroupRadius) {
-        g.centre += b;
-        ++g.size;
-      }
+    for (std::size_t j : near) {
+      g.centre += living[j];
+      ++g.size;
+    }
     g.centre /= static_cast<float>(g.size);
     for (const glm::vec2& b : buildings) g.threatening = g.threatening || glm::distance(g.centre, b) <= AutoplayPlayer::kThreatRadius;
     for (const glm::vec2& b : boxes) g.loot = g.loot || glm::distance(a, b) <= AutoplayPlayer::kGroupRadius;

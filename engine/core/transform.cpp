@@ -29,9 +29,11 @@ glm::vec3 Transform::localEulerAngles() const { return eulerDegreesFromQuat(loca
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = quatFromEulerDegrees(degrees); }
 
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-  m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  // Translation times rotation times scale, written out: the rotation's columns scaled, the
+  // position in the last column (the same numbers as multiplying the three matrices).
+  const glm::mat3 r = glm::mat3_cast(localRotation);
+  return {glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
+          glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f)};
 }
 
 glm::mat4 Transform::worldMatrix() const {
