@@ -69,15 +69,17 @@ std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle
     for (; it != byX.end() && living[*it].x <= a.x + kStrip; ++it)
       if (withinOnBothAxes(a, living[*it]) && glm::distance(a, living[*it]) <= AutoplayPlayer::kGroupRadius)
         near.push_back(*it);
-    std::sort(near.begin(), near.end());  // summed in scene order, the same sum run after run
     Group g;
-    for (std::size_t j : near) {
-      g.centre += living[j];
-      ++g.size;
-    }
-    g.centre /= static_cast<float>(g.size);
-    for (const glm::vec2& b : buildings) g.threatening = g.threatening || glm::distance(g.centre, b) <= AutoplayPlayer::kThreatRadius;
+    g.size = static_cast<int>(near.size());
     for (const glm::vec2& b : boxes) g.loot = g.loot || glm::distance(a, b) <= AutoplayPlayer::kGroupRadius;
+    // A group that could not beat the best even at a building needs no centre.
+    g.threatening = true;
+    if (best && g.score() <= best->score()) continue;
+    std::sort(near.begin(), near.end());  // summed in scene order, the same sum run after run
+    for (std::size_t j : near) g.centre += living[j];
+    g.centre /= static_cast<float>(g.size);
+    g.threatening = false;
+    for (const glm::vec2& b : buildings) g.threatening = g.threatening || glm::distance(g.centre, b) <= AutoplayPlayer::kThreatRadius;
     if (!best || g.score() > best->score()) best = g;
   }
   return best;
@@ -149,21 +151,29 @@ bool AutoplayPlayer::selectNextSlot(Scene& scene, const Goods& bar) {
 
 void AutoplayPlayer::steer(Scene& scene, std::optional<glm::vec2> push) {
   UiSystem& ui = scene.system<UiSystem>();
+  if (stickHeld_) {
+    // A thumb on the stick stays on it: the stick is where it was pressed.
+    if (push) {
+      // The stick's vertical is the field's z: up on the screen is away from the camera.
+      ui.pointerMove(kStickPointer, stick_.centre + *push * stick_.radius);
+    } else {
+      ui.pointerUp(kStickPointer, stick_.centre);
+      stickHeld_ = false;
+    }
+    return;
+  }
+  if (!push && !keysHeld_) return;  // nothing to let go of
   std::string why;
   const auto stick = findJoystickTarget(scene, why);
   if (!stick) {
     steerWithKeys(push);
     return;
   }
-  if (!push) {
-    if (stickHeld_) ui.pointerUp(kStickPointer, stick->centre);
-    stickHeld_ = false;
-    return;
-  }
-  if (!stickHeld_) ui.pointerDown(kStickPointer, stick->centre);
+  if (!push) return;
+  stick_ = *stick;
+  ui.pointerDown(kStickPointer, stick_.centre);
   stickHeld_ = true;
-  // The stick's vertical is the field's z: up on the screen is away from the camera.
-  ui.pointerMove(kStickPointer, stick->centre + *push * stick->radius);
+  ui.pointerMove(kStickPointer, stick_.centre + *push * stick_.radius);
 }
 
 void AutoplayPlayer::steerWithKeys(std::optional<glm::vec2> push) {

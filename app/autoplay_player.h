@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "app/battle_lookup.h"
+#include "app/ui_target.h"
 
 namespace zd {
 
@@ -46,6 +47,7 @@ class AutoplayPlayer {
   int slot_ = -1;          // index of the slot selected last, -1 before the first
   int dropsOnSlot_ = 0;
   bool stickHeld_ = false;
+  StickTarget stick_;  // where the stick was when it was pressed
   bool keysHeld_ = false;
 };
 
