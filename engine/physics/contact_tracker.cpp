@@ -28,18 +28,21 @@ void toComponentsOf(Collider& c, HookBit handles, F&& hook) {
 
 }  // namespace
 
-void ContactTracker::update(std::vector<Touch>& touches) {
-  std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-    const std::uint64_t kx = keyOf(x.idA, x.idB), ky = keyOf(y.idA, y.idB);
-    return kx != ky ? kx < ky : x.distance < y.distance;
+void ContactTracker::update(const std::vector<Touch>& touches) {
+  // Sorted by pair, the deepest first: small sort keys, the touches stay where they are.
+  order_.clear();
+  for (std::size_t i = 0; i < touches.size(); ++i)
+    order_.push_back({keyOf(touches[i].idA, touches[i].idB), touches[i].distance, static_cast<std::uint32_t>(i)});
+  std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
+    return x.pair != y.pair ? x.pair < y.pair : x.distance != y.distance ? x.distance < y.distance : x.index < y.index;
   });
   next_.clear();
   events_.clear();
   stays_.clear();
   std::size_t old = 0;
-  for (std::size_t i = 0; i < touches.size(); ++i) {
-    const Touch& t = touches[i];
-    const std::uint64_t key = keyOf(t.idA, t.idB);
+  for (const SortKey& k : order_) {
+    const Touch& t = touches[k.index];
+    const std::uint64_t key = k.pair;
     if (!next_.empty() && next_.back().key == key) continue;  // a shallower duplicate
     for (; old < pairs_.size() && pairs_[old].key < key; ++old)
       if (pairs_[old].trigger) events_.push_back({Kind::Exit, pairs_[old].a, pairs_[old].b, {}, {}});

@@ -29,9 +29,9 @@ class ContactTracker {
     float distance;    // <= 0; the deepest point wins when a pair is reported twice
   };
 
-  // Replaces the touching set with `touches` (any order, duplicates allowed; the vector is
-  // reordered) and sends the events.
-  void update(std::vector<Touch>& touches);
+  // Replaces the touching set with `touches` (any order, duplicates allowed) and sends the
+  // events.
+  void update(const std::vector<Touch>& touches);
   // Ends every pair of the collider with this id without events.
   void forget(std::uint32_t id);
   std::size_t pairCount() const { return pairs_.size(); }
@@ -52,12 +52,19 @@ class ContactTracker {
     glm::vec3 normal;
   };
 
+  struct SortKey {
+    std::uint64_t pair;
+    float distance;
+    std::uint32_t index;  // in the touches given to update()
+  };
+
   void send(const Event& e);
 
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;
   std::vector<Event> stays_;
+  std::vector<SortKey> order_;
 };
 
 }  // namespace zd
