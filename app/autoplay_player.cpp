@@ -109,21 +109,27 @@ void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
     if (scene) steer(*scene, std::nullopt);
     stickHeld_ = keysHeld_ = false;
     slot_ = -1;
+    sinceLook_ = kLookSeconds;  // the next battle is looked at from its first frame
     return;
   }
   // Items fall from the placement object, one unit ahead of it on z.
   const glm::vec2 dropPoint = ground(placement->entity()) + glm::vec2(0.0f, 1.0f);
-  const std::optional<Group> group = densestGroup(*scene, battle_.buildings());
+  sinceLook_ += delta;
+  if (sinceLook_ >= kLookSeconds - 1e-6) {
+    sinceLook_ = 0.0;
+    const std::optional<Group> group = densestGroup(*scene, battle_.buildings());
+    aim_ = group ? std::optional<Aim>(Aim{group->centre, group->score()}) : std::nullopt;
+  }
   sinceTap_ += delta;
-  if (!group) {
+  if (!aim_) {
     steer(*scene, std::nullopt);
     return;
   }
-  const glm::vec2 offset = group->centre - dropPoint;
+  const glm::vec2 offset = aim_->centre - dropPoint;
   const float distance = glm::length(offset);
   if (distance > kNearEnough) steer(*scene, offset / std::max(distance, kFullPushBeyond));
   else steer(*scene, std::nullopt);
-  if (sinceTap_ < kTapSeconds || distance > 2.0f * kNearEnough || group->score() < kWorthADrop) return;
+  if (sinceTap_ < kTapSeconds || distance > 2.0f * kNearEnough || aim_->score < kWorthADrop) return;
 
   const bool slotSpent = !placement->playerGoods || placement->playerGoods->goodsValue < 1 || dropsOnSlot_ >= kDropsPerSlot;
   if (slot_ < 0 || slotSpent) {

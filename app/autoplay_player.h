@@ -1,9 +1,10 @@
 #pragma once
 // AutoplayPlayer: the stand-in player of --autoplay. In a battle it plays through the controls
 // a person uses, never by calling the game: it pushes the on-screen joystick (or holds the arrow
-// keys where the battle has no stick) to bring the drop point over the densest group of monsters,
-// taps the item bar's slots in turn and taps the drop control at a steady rate, on groups of
-// monsters, on monsters at a building and on reward boxes. Everything it
+// keys where the battle has no stick) to bring the drop point over the densest group of monsters
+// (looked for ten times a second, as a person glances over the field), taps the item bar's slots
+// in turn and taps the drop control at a steady rate, on groups of monsters, on monsters at a
+// building and on reward boxes. Everything it
 // decides comes from the scene's state, so a headless run with a seed plays the same each time.
 
 #include <optional>
@@ -31,6 +32,7 @@ class AutoplayPlayer {
   static constexpr int kWorthADrop = 2;          // a lone wanderer is not worth an item
   static constexpr float kNearEnough = 1.5f;   // drop point this close to the group's centre: drop
   static constexpr float kFullPushBeyond = 4.0f;  // farther than this the stick is pushed fully
+  static constexpr double kLookSeconds = 0.1;     // between two looks for the densest group, as eyes glance
 
   // Plays the frame to come; does nothing outside a battle.
   void beforeFrame(Runtime& runtime, double delta);
@@ -42,7 +44,14 @@ class AutoplayPlayer {
   // Taps the next slot with items left; false when every slot is empty.
   bool selectNextSlot(Scene& scene, const Goods& bar);
 
+  struct Aim {
+    glm::vec2 centre;  // of the group found at the last look, on the ground plane
+    int score;
+  };
+
   HeldBattle battle_;
+  double sinceLook_ = kLookSeconds;
+  std::optional<Aim> aim_;  // nothing when the last look found no monster
   double sinceTap_ = 0.0;
   int slot_ = -1;          // index of the slot selected last, -1 before the first
   int dropsOnSlot_ = 0;
