@@ -68,11 +68,13 @@ void SphereBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
   const BoxContact c =
       nearestOnBox(box->getHalfExtentsWithMargin(), boxPose.invXform(sphereWrap->getWorldTransform().getOrigin()));
   result->setPersistentManifold(manifold_);
+  // A sphere meets a box at one point, found exactly each step: the manifold holds that one
+  // alone, with no points of earlier steps kept and carried along.
+  manifold_->clearManifold();
   const btScalar distance = c.distance - sphere->getRadius();
   // Points are given on the box (the manifold's second body) with the box's outward normal.
   if (distance < manifold_->getContactBreakingThreshold())
     result->addContactPoint(boxPose.getBasis() * c.normal, boxPose * c.point, distance);
-  if (manifold_->getNumContacts()) result->refreshContactPoints();
 }
 
 void SphereBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) { manifolds.push_back(manifold_); }
