@@ -126,7 +126,7 @@ void NavMesh::removeAgent(NavAgent& agent) {
 
 void NavMesh::lateFrame(float dt) {
   // The clock runs with or without agents, so steps fall at the same times for all of them.
-  // A small tolerance keeps 20 steps per simulated second despite rounding of the deltas.
+  // A small tolerance keeps 15 steps per simulated second despite rounding of the deltas.
   unstepped_ += std::max(0.0f, dt);
   int steps = 0;
   for (; unstepped_ >= kStep - 1e-5; unstepped_ -= kStep) ++steps;

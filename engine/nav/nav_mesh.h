@@ -28,7 +28,7 @@ class NavAgent;
 class NavMesh final : public SceneSystem {
  public:
   static constexpr int kMaxAgents = 512;  // crowd capacity; agents past it stay off the mesh
-  static constexpr float kStep = 0.05f;   // seconds of scaled time per crowd step (20 a second)
+  static constexpr float kStep = 1.0f / 15.0f;  // seconds of scaled time per crowd step
 
   explicit NavMesh(Scene& scene);
   ~NavMesh() override;
