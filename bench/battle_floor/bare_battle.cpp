@@ -13,6 +13,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_builder.h"
 #include "engine/physics/sphere_box_algorithm.h"
 
@@ -64,6 +65,7 @@ struct Monster {
   int leader = -1;
   float timer = kWanderSeconds;
   bool moving = false;
+  glm::vec3 from{0.0f}, to{0.0f};  // feet at the crowd step before the last and at the last
   btCollisionObject* body = nullptr;
   btCollisionObject* sensor = nullptr;
   btCollisionObject* weapon = nullptr;
@@ -91,9 +93,11 @@ class BareBattle final : public Battle {
   void dispatchContacts();
   void hear(const btCollisionObject* self, bool enter, bool stay, bool exit);
   float remaining(const Monster& m) const;
+  void stepCrowd(float dt);
 
   const Layout& layout_;
   const Filtering filtering_;
+  float unstepped_ = 0.0f;  // seconds since the crowd last stepped
   std::mt19937 rng_{99};
   zd::NavMeshPtr mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_{nullptr, dtFreeNavMeshQuery};
@@ -193,6 +197,7 @@ void BareBattle::spawn() {
     m.agent = crowd_->addAgent(at, &params);
     if (i >= monsters - followers) m.leader = i - (monsters - followers);
     const glm::vec3 p(at[0], at[1], at[2]);
+    m.from = m.to = p;
     m.body = addObject(std::make_unique<btBoxShape>(btVector3(kBodySize.x, kBodySize.y, kBodySize.z) * 0.5f), p,
                        kMonster, {i, BodyKind::Body, false});
     m.sensor = addObject(std::make_unique<btSphereShape>(kSensorRadius), p, kSensor, {i, BodyKind::Sensor, true});
@@ -238,7 +243,11 @@ void BareBattle::think(Monster& m) {
 
 void BareBattle::placeParts(const Monster& m) {
   const dtCrowdAgent* ag = crowd_->getAgent(m.agent);
-  const btVector3 feet(ag->npos[0], ag->npos[1], ag->npos[2]);
+  // Between crowd steps the parts glide from the step before the last to the last, as the
+  // engine's agents do; stepped with every physics step, they stand where the crowd put them.
+  const glm::vec3 at =
+      filtering_ == Filtering::Battle ? glm::mix(m.from, m.to, std::min(1.0f, unstepped_ / zd::NavMesh::kStep)) : m.to;
+  const btVector3 feet(at.x, at.y, at.z);
   btQuaternion heading = m.body->getWorldTransform().getRotation();
   if (ag->vel[0] * ag->vel[0] + ag->vel[2] * ag->vel[2] > 0.05f * 0.05f)
     heading = btQuaternion(btVector3(0, 1, 0), std::atan2(ag->vel[0], ag->vel[2]));
@@ -302,8 +311,18 @@ void BareBattle::step() {
   for (const Monster& m : monsters_) placeParts(m);
   world_.stepSimulation(kStep, 0, kStep);
   dispatchContacts();
-  crowd_->update(kStep, nullptr);
+  // Under the battle filtering the crowd steps at the engine's navigation rate; today's steps
+  // it with every physics step, as the engine did before.
+  const float navStep = filtering_ == Filtering::Battle ? zd::NavMesh::kStep : kStep;
+  for (unstepped_ += kStep; unstepped_ >= navStep - 1e-5f; unstepped_ -= navStep) stepCrowd(navStep);
+}
+
+void BareBattle::stepCrowd(float dt) {
+  crowd_->update(dt, nullptr);
   for (Monster& m : monsters_) {
+    const float* p = crowd_->getAgent(m.agent)->npos;
+    m.from = m.to;
+    m.to = glm::vec3(p[0], p[1], p[2]);
     if (m.leader < 0 || !m.moving || remaining(m) > kFollowStop) continue;
     crowd_->resetMoveTarget(m.agent);
     dtCrowdAgent* ag = crowd_->getEditableAgent(m.agent);

@@ -3,8 +3,10 @@
 // pairs diffed by hand, no scene, components or frame loop. Under Filtering::Battle it asks
 // Bullet for exactly what the engine asks for: the same pairs (its solid pairs all have a
 // listener, the monster root, so the engine's rule for unheard solid pairs drops none of them)
-// and the engine's closed-form sphere-box contact. Under Filtering::Today it asks what the engine
-// asked before: every monster collider meets the ground, and sphere-box pairs go through GJK.
+// and the engine's closed-form sphere-box contact, and it steps the crowd at the engine's
+// navigation rate. Under Filtering::Today it asks what the engine asked before: every monster
+// collider meets the ground, sphere-box pairs go through GJK, and the crowd steps with every
+// physics step.
 
 #include <memory>
 

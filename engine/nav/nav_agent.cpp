@@ -26,7 +26,12 @@ glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 }  // namespace
 
-void NavAgent::onEnable() { scene().system<NavMesh>().addAgent(*this); }
+void NavAgent::onEnable() { navMesh().addAgent(*this); }
+
+NavMesh& NavAgent::navMesh() {
+  if (!state_.mesh) state_.mesh = &scene().system<NavMesh>();
+  return *state_.mesh;
+}
 
 void NavAgent::onDisable() {
   if (NavMesh* mesh = scene().findSystem<NavMesh>()) mesh->removeAgent(*this);
@@ -35,7 +40,7 @@ void NavAgent::onDisable() {
 
 bool NavAgent::isOnNavMesh() {
   if (!isActiveAndEnabled() || !scene().running()) return false;
-  NavMesh& mesh = scene().system<NavMesh>();
+  NavMesh& mesh = navMesh();
   if (!mesh.ensureBuilt()) return false;
   sync(mesh);
   return state_.index >= 0;
@@ -43,7 +48,7 @@ bool NavAgent::isOnNavMesh() {
 
 bool NavAgent::setDestination(const glm::vec3& point) {
   if (!isOnNavMesh()) return false;
-  NavMesh& mesh = *scene().findSystem<NavMesh>();
+  NavMesh& mesh = *state_.mesh;
   if (state_.hasDestination && point == state_.requested && boundFor(mesh)) return true;
   dtPolyRef ref = 0;
   float nearest[3];
@@ -62,18 +67,18 @@ bool NavAgent::boundFor(NavMesh& mesh) const {
 }
 
 void NavAgent::resetPath() {
-  if (state_.index >= 0) scene().findSystem<NavMesh>()->crowd().resetMoveTarget(state_.index);
+  if (state_.index >= 0) state_.mesh->crowd().resetMoveTarget(state_.index);
   state_.hasDestination = false;
 }
 
 glm::vec3 NavAgent::velocity() const {
   if (state_.index < 0) return glm::vec3(0.0f);
-  return vec(scene().findSystem<NavMesh>()->crowd().getAgent(state_.index)->vel);
+  return vec(state_.mesh->crowd().getAgent(state_.index)->vel);
 }
 
 float NavAgent::remainingDistance() const {
   if (state_.index < 0 || !state_.hasDestination) return 0.0f;
-  const dtCrowdAgent* ag = scene().findSystem<NavMesh>()->crowd().getAgent(state_.index);
+  const dtCrowdAgent* ag = state_.mesh->crowd().getAgent(state_.index);
   glm::vec3 from = vec(ag->npos);
   float total = 0.0f;
   for (int i = 0; i < ag->ncorners; ++i) {
@@ -99,6 +104,7 @@ void NavAgent::sync(NavMesh& mesh) {
 void NavAgent::place(NavMesh& mesh, const glm::vec3& position) {
   leaveCrowd(mesh);
   state_.placed = true;
+  state_.mesh = &mesh;
   state_.written = position;
   dtPolyRef ref = 0;
   float nearest[3];

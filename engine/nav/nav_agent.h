@@ -66,7 +66,8 @@ class NavAgent final : public Component {
     State& operator=(const State&) { return *this = State(); }
     State& operator=(State&&) = default;
 
-    int index = -1;       // crowd slot, -1 off the mesh
+    NavMesh* mesh = nullptr;  // the scene's, once looked up; set whenever `index` is
+    int index = -1;           // crowd slot, -1 off the mesh
     bool placed = false;  // `written` holds the transform position last seen
     glm::vec3 written{0.0f};
     bool hasDestination = false;
@@ -77,6 +78,7 @@ class NavAgent final : public Component {
     glm::quat turnFrom{1.0f, 0.0f, 0.0f, 0.0f}, turnTo{1.0f, 0.0f, 0.0f, 0.0f};
     float appliedSpeed = -1.0f, appliedAcceleration = -1.0f, appliedRadius = -1.0f, appliedHeight = -1.0f;
   };
+  NavMesh& navMesh();
   void place(NavMesh& mesh, const glm::vec3& position);
   void applyParams(NavMesh& mesh);
   bool paramsChanged() const;
