@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/picture_checks.h"
@@ -131,19 +132,41 @@ TEST_F(ScreenshotTest, ParticleBurstGlowsYellowAroundItsEmitter) {
   EXPECT_GT(renderer->stats().particles, 0);
 }
 
-TEST_F(ScreenshotTest, TextShowsItsChineseInWhiteAndTheMarkedRunInRed) {
-  // The title's rectangle: white glyphs first, the red run after them on the same line.
-  const glm::ivec2 topLeft = pixelOfUi("/Canvas/Title", {0, 1}), bottomRight = pixelOfUi("/Canvas/Title", {1, 0});
-  long whiteX = 0, redX = 0, whites = 0, reds = 0;
+// The title's white and red pixels and their mean x.
+struct TitleColours {
+  long whites = 0, reds = 0, whiteX = 0, redX = 0;
+};
+
+TitleColours titleColours(const Picture& picture, glm::ivec2 topLeft, glm::ivec2 bottomRight) {
+  TitleColours out;
   for (int y = topLeft.y; y <= bottomRight.y; ++y)
     for (int x = topLeft.x; x <= bottomRight.x; ++x) {
       const Colour c = picture.at(x, y);
-      if (white(c)) whiteX += x, ++whites;
-      if (c.r > 200 && c.g < 90 && c.b < 90) redX += x, ++reds;
+      if (white(c)) out.whiteX += x, ++out.whites;
+      if (c.r > 200 && c.g < 90 && c.b < 90) out.redX += x, ++out.reds;
     }
-  ASSERT_GT(whites, 300);
-  ASSERT_GT(reds, 300);
-  EXPECT_LT(whiteX / whites, redX / reds);
+  if (out.whites) out.whiteX /= out.whites;
+  if (out.reds) out.redX /= out.reds;
+  return out;
+}
+
+TEST_F(ScreenshotTest, TextShowsItsChineseInWhiteAndTheMarkedRunInRed) {
+  // The title's rectangle: white glyphs first, the red run after them on the same line.
+  const auto c = titleColours(picture, pixelOfUi("/Canvas/Title", {0, 1}), pixelOfUi("/Canvas/Title", {1, 0}));
+  ASSERT_GT(c.whites, 300);
+  ASSERT_GT(c.reds, 300);
+  EXPECT_LT(c.whiteX, c.redX);
+}
+
+TEST_F(ScreenshotTest, TextAtANewSizeInALaterFrameShowsItsNewGlyphs) {
+  // Every glyph of the title is rendered again at the new size, after the first frame's.
+  const auto before = titleColours(picture, pixelOfUi("/Canvas/Title", {0, 1}), pixelOfUi("/Canvas/Title", {1, 0}));
+  scene().findPath("/Canvas/Title")->getComponent<Text>()->fontSize = 96;
+  draw();
+  const auto after = titleColours(picture, pixelOfUi("/Canvas/Title", {0, 1}), pixelOfUi("/Canvas/Title", {1, 0}));
+  EXPECT_GT(after.whites, before.whites);  // bigger glyphs, more of their pixels
+  EXPECT_GT(after.reds, before.reds);
+  EXPECT_LT(after.whiteX, after.redX);
 }
 
 TEST_F(ScreenshotTest, SpriteImageIsAYellowCoinWithADarkGlyph) {

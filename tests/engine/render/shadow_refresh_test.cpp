@@ -38,22 +38,32 @@ glm::mat4& sphere(SceneView& v, int i) {
   return v.meshes[static_cast<int>(MeshKind::Sphere)].instances[static_cast<std::size_t>(i)].model;
 }
 
+// A change after a drawing and what it should give: needed() for the first table, due() in the
+// next frame for the second.
 struct RefreshCase {
   const char* name;
   std::function<void(SceneView&, ShadowFit&)> change;
-  bool needed;
+  bool expected;
 };
 
-class ShadowRefreshTest : public ::testing::TestWithParam<RefreshCase> {};
-
-TEST_P(ShadowRefreshTest, RedrawsOnlyForAChangeOfMoreThanATexel) {
+// The map drawn once for the battle, then the case's change made.
+class RefreshAfterAChange : public ::testing::TestWithParam<RefreshCase> {
+ protected:
+  void drawThenChange() {
+    refresh.drawn(view, fit);
+    GetParam().change(view, fit);
+  }
   ShadowRefresh refresh;
   SceneView view = battle();
   ShadowFit fit = fitAt({0, 0, 20});
+};
+
+class ShadowRefreshTest : public RefreshAfterAChange {};
+
+TEST_P(ShadowRefreshTest, RedrawsOnlyForAChangeOfMoreThanATexel) {
   EXPECT_TRUE(refresh.needed(view, fit));  // never drawn
-  refresh.drawn(view, fit);
-  GetParam().change(view, fit);
-  EXPECT_EQ(refresh.needed(view, fit), GetParam().needed);
+  drawThenChange();
+  EXPECT_EQ(refresh.needed(view, fit), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,44 +110,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The frame right after a drawing: movement waits a frame, every other change does not.
-struct NextFrameCase {
-  const char* name;
-  std::function<void(SceneView&, ShadowFit&)> change;
-  bool dueAtOnce;
-};
-
-class ShadowRefreshNextFrameTest : public ::testing::TestWithParam<NextFrameCase> {};
+class ShadowRefreshNextFrameTest : public RefreshAfterAChange {};
 
 TEST_P(ShadowRefreshNextFrameTest, MovementWaitsAFrameOtherChangesDoNot) {
-  ShadowRefresh refresh;
-  SceneView view = battle();
-  ShadowFit fit = fitAt({0, 0, 20});
   ASSERT_TRUE(refresh.due(view, fit));  // never drawn
-  refresh.drawn(view, fit);
-  GetParam().change(view, fit);
-  EXPECT_EQ(refresh.due(view, fit), GetParam().dueAtOnce);
+  drawThenChange();
+  EXPECT_EQ(refresh.due(view, fit), GetParam().expected);
   EXPECT_TRUE(refresh.due(view, fit));  // the frame after: drawn in any case
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ShadowRefreshNextFrameTest,
     ::testing::Values(
-        NextFrameCase{"ACasterStepsTwoTexels",
+        RefreshCase{"ACasterStepsTwoTexels",
                       [](SceneView& v, ShadowFit&) { sphere(v, 3) = glm::translate(sphere(v, 3), {0.3f, 0, 0}); },
                       false},
-        NextFrameCase{"TheCoverageFollowsTheCamera", [](SceneView&, ShadowFit& f) { f.centre.x += 0.5f; }, false},
-        NextFrameCase{"TheCoverageJumps", [](SceneView&, ShadowFit& f) { f.centre.x += 2.0f; }, true},
-        NextFrameCase{"ACasterIsRemoved",
+        RefreshCase{"TheCoverageFollowsTheCamera", [](SceneView&, ShadowFit& f) { f.centre.x += 0.5f; }, false},
+        RefreshCase{"TheCoverageJumps", [](SceneView&, ShadowFit& f) { f.centre.x += 2.0f; }, true},
+        RefreshCase{"ACasterIsRemoved",
                       [](SceneView& v, ShadowFit&) {
                         MeshBatch& b = v.meshes[static_cast<int>(MeshKind::Sphere)];
                         b.instances.pop_back();
                         --b.runs[MeshBatch::SolidCasters];
                       },
                       true},
-        NextFrameCase{"ACasterDissolvesFurther",
+        RefreshCase{"ACasterDissolvesFurther",
                       [](SceneView& v, ShadowFit&) { v.meshes[static_cast<int>(MeshKind::Box)].instances[0].cutoff = 0.4f; },
                       true},
-        NextFrameCase{"TheLightTurns",
+        RefreshCase{"TheLightTurns",
                       [](SceneView&, ShadowFit& f) {
                         f.lightDirection = glm::normalize(f.lightDirection + glm::vec3(0.05f, 0, 0));
                       },
