@@ -26,6 +26,38 @@ glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 }  // namespace
 
+void ParentSpace::use(const Entity& parent) {
+  if (&parent == parent_) return;
+  parent_ = &parent;
+  world_ = parent.transform().worldMatrix();
+  inverse_ = glm::inverse(world_);
+  inverseRotation_ = glm::inverse(parent.transform().rotation());
+}
+
+glm::vec3 ParentSpace::position(const Transform& t) {
+  if (!t.parent()) return t.localPosition;
+  use(*t.parent());
+  return glm::vec3(world_ * glm::vec4(t.localPosition, 1.0f));
+}
+
+void ParentSpace::setPosition(Transform& t, const glm::vec3& world) {
+  if (!t.parent()) {
+    t.localPosition = world;
+    return;
+  }
+  use(*t.parent());
+  t.localPosition = glm::vec3(inverse_ * glm::vec4(world, 1.0f));
+}
+
+void ParentSpace::setRotation(Transform& t, const glm::quat& world) {
+  if (!t.parent()) {
+    t.localRotation = world;
+    return;
+  }
+  use(*t.parent());
+  t.localRotation = inverseRotation_ * world;
+}
+
 void NavAgent::onEnable() { navMesh().addAgent(*this); }
 
 NavMesh& NavAgent::navMesh() {
@@ -42,7 +74,8 @@ bool NavAgent::isOnNavMesh() {
   if (!isActiveAndEnabled() || !scene().running()) return false;
   NavMesh& mesh = navMesh();
   if (!mesh.ensureBuilt()) return false;
-  sync(mesh);
+  ParentSpace space;
+  sync(mesh, space);
   return state_.index >= 0;
 }
 
@@ -91,8 +124,8 @@ float NavAgent::remainingDistance() const {
   return total + glm::distance(from, state_.destination);
 }
 
-void NavAgent::sync(NavMesh& mesh) {
-  const glm::vec3 position = entity().transform().position();
+void NavAgent::sync(NavMesh& mesh, ParentSpace& space) {
+  const glm::vec3 position = space.position(entity().transform());
   const glm::vec3 moved = position - state_.written;
   if (!state_.placed || glm::dot(moved, moved) > kMovedEpsilon2) {
     place(mesh, position);
@@ -186,13 +219,13 @@ void NavAgent::afterStep(NavMesh& mesh) {
   }
 }
 
-void NavAgent::show(float blend) {
+void NavAgent::show(float blend, ParentSpace& space) {
   if (state_.index < 0) return;
   Transform& t = entity().transform();
   const glm::vec3 position = glm::mix(state_.stepFrom, state_.stepTo, blend);
-  t.setPosition(position);
+  space.setPosition(t, position);
   state_.written = position;
-  if (state_.turning) t.setRotation(glm::slerp(state_.turnFrom, state_.turnTo, blend));
+  if (state_.turning) space.setRotation(t, glm::slerp(state_.turnFrom, state_.turnTo, blend));
 }
 
 void NavAgent::leaveCrowd(NavMesh& mesh) {

@@ -17,6 +17,24 @@
 namespace zd {
 
 class NavMesh;
+class Transform;
+
+// The space of an agent's parent, worked out once for a run of agents under the same parent
+// (a scene's spawned monsters share one), giving the numbers Transform's own calls give. Valid
+// while the parent and its ancestors stay where they are.
+class ParentSpace {
+ public:
+  glm::vec3 position(const Transform& t);  // as t.position()
+  void setPosition(Transform& t, const glm::vec3& world);
+  void setRotation(Transform& t, const glm::quat& world);
+
+ private:
+  void use(const Entity& parent);
+
+  const Entity* parent_ = nullptr;
+  glm::mat4 world_{1.0f}, inverse_{1.0f};
+  glm::quat inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+};
 
 class NavAgent final : public Component {
  public:
@@ -52,10 +70,10 @@ class NavAgent final : public Component {
   float remainingDistance() const;
 
   // NavMesh's side: pick up warps and field changes, then write the moved position back.
-  void sync(NavMesh& mesh);
+  void sync(NavMesh& mesh, ParentSpace& space);
   void afterStep(NavMesh& mesh);
   // Writes the pose `blend` of the way (0 to 1) from the step before the last to the last.
-  void show(float blend);
+  void show(float blend, ParentSpace& space);
   void leaveCrowd(NavMesh& mesh);
 
  private:

@@ -179,6 +179,50 @@ TEST_F(NavAgentTest, TheTrackIsTheSameAtEveryFrameRateAndGlidesBetweenSteps) {
   }
 }
 
+// Agents under a parent (as spawned monsters sit under their director) walk in world space: two
+// under a moved, turned and scaled parent follow the tracks, and face the ways, of the same two
+// at the root.
+TEST_F(NavAgentTest, AgentsUnderAParentWalkTheTracksTheyWalkAtTheRoot) {
+  // Far apart, so that neither steers round the other.
+  const glm::vec3 starts[] = {{-20.0f, 0.0f, -15.0f}, {20.0f, 0.0f, -15.0f}};
+  const glm::vec3 goals[] = {{-12.0f, 0.0f, 20.0f}, {25.0f, 0.0f, 20.0f}};
+  const auto walk = [&](bool underParent) {
+    newField();
+    Entity* parent = nullptr;
+    if (underParent) {
+      parent = &scene().createEntity("Parent");
+      parent->transform().localPosition = {3.0f, 0.0f, -2.0f};
+      parent->transform().setLocalEulerAngles({0.0f, 70.0f, 0.0f});
+      parent->transform().localScale = glm::vec3(2.0f);
+    }
+    std::vector<NavAgent*> agents;
+    for (const glm::vec3& start : starts) {
+      NavAgent& a = addAgent(start);
+      if (parent) a.entity().transform().setParent(parent);
+      agents.push_back(&a);
+    }
+    for (std::size_t i = 0; i < agents.size(); ++i) EXPECT_TRUE(agents[i]->setDestination(goals[i]));
+    std::vector<glm::vec3> track;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      runFrames(1);
+      for (NavAgent* a : agents) {
+        track.push_back(positionOf(*a));
+        // and the heading on the way (at a stop it turns on the last, tiny velocity)
+        if (frame >= 60 && frame < 60 * 6) track.push_back(positionOf(*a) + a->entity().transform().forward());
+      }
+    }
+    for (std::size_t i = 0; i < agents.size(); ++i)
+      EXPECT_LT(glm::distance(positionOf(*agents[i]), goals[i]), 0.3f) << (underParent ? "under the parent" : "at the root");
+    return track;
+  };
+  const std::vector<glm::vec3> atRoot = walk(false);
+  const std::vector<glm::vec3> underParent = walk(true);
+  ASSERT_EQ(atRoot.size(), underParent.size());
+  float apart = 0.0f;
+  for (std::size_t i = 0; i < atRoot.size(); ++i) apart = std::max(apart, glm::distance(atRoot[i], underParent[i]));
+  EXPECT_LT(apart, 0.1f);  // the parent's rounding grows to centimetres; a pose in the wrong space is metres off
+}
+
 TEST_F(NavAgentTest, MovingTheTransformByHandWarpsTheAgentAndKeepsItsDestination) {
   NavAgent& agent = addAgent({-20.0f, 0.0f, -20.0f});
   ASSERT_TRUE(agent.setDestination({-20.0f, 0.0f, 20.0f}));
