@@ -61,9 +61,9 @@ void ContactTracker::update(const std::vector<Touch>& touches) {
 
   // Exits first, then enters, then stays; the stable partition keeps pair order within each.
   std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.kind == Kind::Exit; });
-  events_.insert(events_.end(), stays_.begin(), stays_.end());
-  // Handlers may end pairs (forget) but never reach update(): events_ stays as it is.
+  // Handlers may end pairs (forget) but never reach update(): the lists stay as they are.
   for (const Event& e : events_) send(e);
+  for (const Event& e : stays_) send(e);
 }
 
 void ContactTracker::send(const Event& e) {
