@@ -140,13 +140,14 @@ std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error) 
     return std::nullopt;
   }
   const UiElement* stick = drawnElementOf(drawn, *el->entity);
-  std::string why = stick ? "" : quoted(el->entity->path()) + " is not visible (hidden, or off the screen)";
-  if (!stick || !reachable(scene, drawn, targetOf(*stick), why)) {
+  std::string why = quoted(el->entity->path()) + " is not visible (hidden, or off the screen)";
+  const std::optional<UiTarget> target = stick ? std::optional(targetOf(*stick)) : std::nullopt;
+  if (!target || !reachable(scene, drawn, *target, why)) {
     error = "the joystick cannot be reached: " + why;
     return std::nullopt;
   }
   const float radius = 0.5f * std::min(el->screenRect.size.x, el->screenRect.size.y) * el->joystick->handleRange;
-  return StickTarget{targetOf(*stick).centre, radius};
+  return StickTarget{target->centre, radius};
 }
 
 }  // namespace zd

@@ -1,8 +1,8 @@
 // Zone headless: a zone battle (A区 unless another is named) autoplayed headless for 360
 // simulated seconds at 60 frames a second, as `zone-defence --headless --autoplay` plays it, with
 // the field held at 100 live monsters (see zone_run.h). Prints the live monsters and the resident
-// memory at second 30 and at the end, the fewest monsters after second 30 and the peak, and, last,
-// the wall time and the part of it spent in fixed steps, and, last, the simulated seconds per wall
+// memory at second 30 and at the end, the fewest monsters after second 30 and the peak, then the
+// wall time and the part of it spent in fixed steps, and, last, the simulated seconds per wall
 // second (frames' wall time only, set-up excluded).
 //
 // Arguments: [scene, A区] [simulated seconds, 360].
