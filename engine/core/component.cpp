@@ -1,11 +1,15 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_pool.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 
 namespace zd {
+
+void* Component::operator new(std::size_t size) { return ComponentPool::allocate(size); }
+void Component::operator delete(void* memory, std::size_t size) noexcept { ComponentPool::release(memory, size); }
 
 Scene& Component::scene() const { return entity_->scene(); }
 
@@ -14,6 +18,7 @@ std::string_view Component::typeName() const { return type_ ? std::string_view(t
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled || removed_) return;
   enabled_ = enabled;
+  refreshRunsHooks();
   if (!entity_->activeInHierarchy() || !scene().running()) return;
   if (enabled) {
     scene().activateComponent(*this);
@@ -21,6 +26,8 @@ void Component::setEnabled(bool enabled) {
     scene().deactivateComponent(*this);
   }
 }
+
+void Component::refreshRunsHooks() { runsHooks_ = started_ && isActiveAndEnabled(); }
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && entity_->activeInHierarchy() && !entity_->isDestroying();

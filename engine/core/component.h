@@ -7,6 +7,7 @@
 // Hook order within a frame: pending onFirstFrame calls; fixed steps (onFixedStep, physics, contact
 // events); onFrame; due delayed calls; navigation and animation; deferred destructions; scene load.
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ class Component : public Object {
   Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
+  // Components live in the component pool (see component_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  // Types aligned beyond the pool's step come from the heap.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* memory, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(memory, align);
+  }
 
   // Lifecycle hooks.
   virtual void onCreate() {}      // the entity entered the scene active, or first became active
@@ -82,6 +91,11 @@ class Component : public Object {
   bool enableSent_ = false;  // onEnable sent and onDisable not yet
   bool dead_ = false;        // destroyed; about to be freed
   bool removed_ = false;     // taken off its entity; freed at the destruction phase
+  // Started, enabled, on an active entity not being destroyed: whether the frame and fixed-step
+  // hooks call it. Kept up to date wherever one of those flags changes, so the hook loops touch
+  // only the component.
+  bool runsHooks_ = false;
+  void refreshRunsHooks();
 };
 
 }  // namespace zd

@@ -75,6 +75,7 @@ void Entity::refreshActiveInHierarchy() {
   const bool now = activeSelf_ && (!p || p->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  refreshComponentsRunHooks();
   if (now) {
     // Parents before children, so a child's onCreate finds its parent created.
     if (scene_->running()) scene_->activateEntity(*this);
@@ -83,6 +84,10 @@ void Entity::refreshActiveInHierarchy() {
     for (Entity* c : transform_.children()) c->refreshActiveInHierarchy();
     for (auto& comp : components_) scene_->deactivateComponent(*comp);
   }
+}
+
+void Entity::refreshComponentsRunHooks() {
+  for (auto& comp : components_) comp->refreshRunsHooks();
 }
 
 void Entity::onParentChanged() {

@@ -103,6 +103,7 @@ class Entity final : public Object {
   }
   // Recomputes the hierarchy flag here and below, sending onEnable/onDisable as it changes.
   void refreshActiveInHierarchy();
+  void refreshComponentsRunHooks();
   void onParentChanged();
 
   Scene* scene_;

@@ -65,10 +65,17 @@ void Scene::HookList::run(F&& call) {
   merge();
   // Components added during the phase wait in `pending` for the next one.
   const std::size_t n = items.size();
+  // Ask for a component's memory a few items ahead (its start, with the virtual table pointer,
+  // and its flag may lie in two cache lines), so the check rarely waits on memory. The check
+  // reads only the component's own flag, not its entity.
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      __builtin_prefetch(items[i + kAhead]);
+      __builtin_prefetch(&items[i + kAhead]->runsHooks_);
+    }
     Component* c = items[i];
-    // isActiveAndEnabled(), spelled out so the hot loop needs no call.
-    if (c->started_ && c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroying_) call(c);
+    if (c->runsHooks_) call(c);
   }
 }
 
@@ -257,6 +264,7 @@ void Scene::runFirstFrames() {
       continue;
     }
     c->started_ = true;
+    c->refreshRunsHooks();
     if (c->type().hasHook(HookBit::FirstFrame)) c->onFirstFrame();
   }
   // Components created during this phase start next frame, after the ones still waiting.
@@ -350,6 +358,7 @@ void Scene::runDelayedCalls() {
 
 void Scene::markDestroying(Entity& e) {
   e.destroying_ = true;
+  e.refreshComponentsRunHooks();
   for (Entity* c : e.transform().children()) markDestroying(*c);
 }
 
@@ -370,6 +379,7 @@ void Scene::destroy(Component& component) {
   component.removed_ = true;
   cancel(component, {});
   component.enabled_ = false;
+  component.refreshRunsHooks();
   deactivateComponent(component);
   removedComponents_.push_back(&component);
 }
@@ -419,6 +429,7 @@ void Scene::collectDoomed(Entity& e, std::vector<Entity*>& out) {
   if (e.doomed_) return;  // already taken with an ancestor queued earlier in the batch
   e.doomed_ = true;
   e.destroying_ = true;
+  e.refreshComponentsRunHooks();
   out.push_back(&e);
   for (Entity* c : e.transform().children()) collectDoomed(*c, out);
 }

@@ -1,5 +1,9 @@
 // The order of hooks within a frame, first-frame order, disabled components and pause.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -218,6 +222,60 @@ TEST_F(LifecycleTest, RemovingAComponentTwiceOrWithItsEntityDestroysItOnce) {
     if (c.alsoDestroyEntity) scene().destroy(*e);
     runFrames(2, 0.02f);
     EXPECT_THAT(hookLog(), ElementsAre("a.disable", "a.destroy")) << c.what;
+  }
+}
+
+// Runs first in every frame pass and applies `change` once, to components later in the pass.
+class Switcher : public Component {
+ public:
+  static inline std::function<void()> change;
+  void onFrame() override {
+    if (change) std::exchange(change, nullptr)();
+  }
+};
+
+TEST_F(LifecycleTest, AChangeMadeEarlierInAFramePassDecidesWhetherALaterComponentRunsInIt) {
+  TypeRegistry::instance().component<Switcher>("Switcher").order(-200);
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, Entity& parent, Entity& child, Recorder& r)> prepare;  // before the frame
+    std::function<void(Scene&, Entity& parent, Entity& child, Recorder& r)> change;   // in the pass
+    bool runs;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", {}, [](Scene&, Entity&, Entity&, Recorder& r) { r.setEnabled(false); }, false},
+      {"its entity deactivated", {}, [](Scene&, Entity&, Entity& c, Recorder&) { c.setActive(false); }, false},
+      {"its parent deactivated", {}, [](Scene&, Entity& p, Entity&, Recorder&) { p.setActive(false); }, false},
+      {"its entity destroyed", {}, [](Scene& s, Entity&, Entity& c, Recorder&) { s.destroy(c); }, false},
+      {"its parent destroyed", {}, [](Scene& s, Entity& p, Entity&, Recorder&) { s.destroy(p); }, false},
+      {"removed", {}, [](Scene& s, Entity&, Entity&, Recorder& r) { s.destroy(r); }, false},
+      {"enabled again", [](Scene&, Entity&, Entity&, Recorder& r) { r.setEnabled(false); },
+       [](Scene&, Entity&, Entity&, Recorder& r) { r.setEnabled(true); }, true},
+      {"its parent activated again", [](Scene&, Entity& p, Entity&, Recorder&) { p.setActive(false); },
+       [](Scene&, Entity& p, Entity&, Recorder&) { p.setActive(true); }, true},
+      {"its entity deactivated and activated", {},
+       [](Scene&, Entity&, Entity& c, Recorder&) {
+         c.setActive(false);
+         c.setActive(true);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    Entity* parent = nullptr;
+    Entity* child = nullptr;
+    Recorder* r = nullptr;
+    startScene([&](Scene& s) {
+      s.createEntity("switch").addComponent<Switcher>();
+      parent = &s.createEntity("parent");
+      child = &s.createEntity("child", parent);
+      r = &add<Recorder>(*child, "r");
+    });
+    runFrames(1, 0.0f);  // everything started
+    if (c.prepare) c.prepare(scene(), *parent, *child, *r);
+    Switcher::change = [&] { c.change(scene(), *parent, *child, *r); };
+    hookLog().clear();
+    runFrames(1, 0.0f);
+    EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "r.frame"), c.runs ? 1 : 0) << c.what;
   }
 }
 
