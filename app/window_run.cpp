@@ -213,7 +213,9 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     const Uint64 framed = SDL_GetPerformanceCounter();
     drivers->afterFrame(runtime, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
     saveFailure.afterFrame();
-    // The frame drawn last time was rasterised by the GL driver's threads while this one ran.
+    // The frame drawn last time was rasterised by the GL driver's threads while this one ran;
+    // this one's shadow map is set up before that frame is shown.
+    renderer.prepare(runtime.scenes().activeScene());
     if (drawn) window->swap();
     renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
     overlay.draw(runtime, static_cast<float>(delta));

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   auto start = Clock::now();
   for (int f = 0; f < kWarmUpFrames + kFrames; ++f) {
     run.frame(kDelta);
+    renderer.prepare(run.runtime().scenes().activeScene());
     if (f > 0) display->window->swap();
     const auto now = Clock::now();
     if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - start).count());

@@ -147,35 +147,41 @@ void MeshPass::drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)()
   }
 }
 
-void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection,
-                    glm::ivec2 screenSize) {
+bool MeshPass::castsShadows(const SceneView& view) {
+  const Light* light = view.light;
+  return light && light->shadows && light->intensity > 0.0f;
+}
+
+void MeshPass::drawShadows(const SceneView& view) {
   drawCalls_ = 0;
   for (int k = 0; k < kMeshKindCount; ++k)
     if (!view.meshes[k].instances.empty()) buffers_.setInstances(static_cast<MeshKind>(k), view.meshes[k].instances);
-
-  const Light* light = view.light;
-  const bool shadows = light && light->shadows && light->intensity > 0.0f;
-  const glm::vec3 lightDirection = light ? light->direction() : glm::vec3(0, -1, 0);
+  if (!castsShadows(view)) return;
+  const Light& light = *view.light;
   const Transform& eye = view.camera->entity().transform();
-  const ShadowFit fit =
-      shadows ? ShadowMap::fit(eye.position(), eye.forward(), lightDirection, light->shadowDistance) : ShadowFit{};
-  if (shadows && shadowRefresh_.due(view, fit)) {
-    shadowRefresh_.drawn(view, fit);
-    shadowMap_.begin(fit);
-    // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces
-    // towards the light are drawn; the depth offset keeps them from shadowing themselves. The
-    // casters are their low-polygon proxies: a 512-texel map cannot show the difference.
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    for (int dissolve = 0; dissolve < 2; ++dissolve) {
-      ShaderProgram& p = *depth_[dissolve];
-      p.use();
-      glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightViewProjection()));
-      drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters, MeshDetail::ShadowProxy);
-    }
-    shadowMap_.end(screenSize);
+  const ShadowFit fit = ShadowMap::fit(eye.position(), eye.forward(), light.direction(), light.shadowDistance);
+  if (!shadowRefresh_.due(view, fit)) return;
+  shadowRefresh_.drawn(view, fit);
+  shadowMap_.begin(fit);
+  // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces
+  // towards the light are drawn; the depth offset keeps them from shadowing themselves. The
+  // casters are their low-polygon proxies: a 512-texel map cannot show the difference.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  for (int dissolve = 0; dissolve < 2; ++dissolve) {
+    ShaderProgram& p = *depth_[dissolve];
+    p.use();
+    glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightViewProjection()));
+    drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters, MeshDetail::ShadowProxy);
   }
+  shadowMap_.end();
+  glDisable(GL_CULL_FACE);
+}
 
+void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection) {
+  const Light* light = view.light;
+  const bool shadows = castsShadows(view);
+  const glm::vec3 lightDirection = light ? light->direction() : glm::vec3(0, -1, 0);
   const glm::mat4 shadowMatrix = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                                  glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * shadowMap_.lightViewProjection();
   const glm::vec3 lightColour = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);

@@ -1,6 +1,6 @@
 #pragma once
 // MeshPass: draws a SceneView's meshes, one instanced call per mesh kind and run: the shadow
-// depth pass (when the light casts shadows and ShadowRefresh finds the last map stale) and the
+// depth pass (when the light casts shadows and ShadowRefresh finds the last map stale), then the
 // lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off, planes
 // first. Each combination of dissolve and shadows has its own compiled program, so a solid mesh
 // never pays for the dissolve noise (software GL runs every branch of a shader).
@@ -21,13 +21,18 @@ namespace zd {
 class MeshPass {
  public:
   MeshPass();
-  // Draws into the bound framebuffer of `screenSize` pixels; the camera's matrices are given.
-  void draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection, glm::ivec2 screenSize);
+  // Uploads the view's instances and draws the shadow map when it is due; leaves the window's
+  // framebuffer bound. Call it first in a frame.
+  void drawShadows(const SceneView& view);
+  // Draws the lit pass of the view drawShadows() was given into the bound framebuffer; the
+  // camera's matrices are given.
+  void draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection);
   int drawCalls() const { return drawCalls_; }
   const MeshBuffers& buffers() const { return buffers_; }
 
  private:
   enum class KindGroup { All, Planes, AllButPlanes };
+  static bool castsShadows(const SceneView& view);
   void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail,
                 KindGroup group = KindGroup::All);
   ShaderProgram& lit(bool dissolve, bool shadows) { return *lit_[(dissolve ? 2 : 0) + (shadows ? 1 : 0)]; }

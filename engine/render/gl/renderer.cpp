@@ -12,11 +12,19 @@ namespace zd {
 
 Renderer::Renderer(const SpriteRegistry& sprites) : ui_(sprites) {}
 
+void Renderer::prepare(Scene* scene) {
+  prepared_ = scene;
+  if (!scene) return;
+  view_.gather(*scene);
+  if (view_.camera) meshes_.drawShadows(view_);
+}
+
 void Renderer::draw(Scene* scene, glm::ivec2 size) {
+  if (prepared_ != scene || !scene) prepare(scene);
+  prepared_ = nullptr;
   stats_ = {};
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
-  if (scene) view_.gather(*scene);
   const Camera* camera = scene ? view_.camera : nullptr;
   const glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -26,7 +34,7 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
     const float aspect = static_cast<float>(std::max(size.x, 1)) / static_cast<float>(std::max(size.y, 1));
     const glm::mat4 viewMatrix = camera->view();
     const glm::mat4 projection = camera->projection(aspect);
-    meshes_.draw(view_, viewMatrix, projection, size);
+    meshes_.draw(view_, viewMatrix, projection);
     const Transform& eye = camera->entity().transform();
     stats_.particles = particles_.draw(view_, projection * viewMatrix, eye.right(), eye.up());
     stats_.renderers = view_.renderers;

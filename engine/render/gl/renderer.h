@@ -33,6 +33,12 @@ class Renderer {
   // `sprites` must outlive the renderer.
   explicit Renderer(const SpriteRegistry& sprites);
 
+  // Gathers `scene` and draws what goes outside the window's picture (the shadow map). Called
+  // before the swap of the frame drawn last, it sets up this frame's first work while the
+  // driver still fills that one, and the driver's threads move on to this frame at once; draw()
+  // calls it itself when it was not called for the scene since the last draw. Nothing may
+  // change the scene in between.
+  void prepare(Scene* scene);
   // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels and
   // hands the frame to the driver, whose raster threads fill it until the swap; work done
   // between the two (the next frame's update) runs beside them.
@@ -47,6 +53,7 @@ class Renderer {
   ParticlePass particles_;
   UiPass ui_;
   RenderStats stats_;
+  const Scene* prepared_ = nullptr;  // the scene prepare() gathered for the coming draw
 };
 
 }  // namespace zd

@@ -57,10 +57,9 @@ void ShadowMap::begin(const ShadowFit& fit) {
   glPolygonOffset(2.0f, 4.0f);
 }
 
-void ShadowMap::end(glm::ivec2 screenSize) {
+void ShadowMap::end() {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenSize.x, screenSize.y);
 }
 
 }  // namespace zd

@@ -34,7 +34,7 @@ class ShadowMap {
   // The light view of the map as last drawn.
   const glm::mat4& lightViewProjection() const { return viewProjection_; }
   void begin(const ShadowFit& fit);  // binds the depth target and clears it
-  void end(glm::ivec2 screenSize);
+  void end();  // binds the window's framebuffer again; the caller sets its viewport
   GLuint texture() const { return texture_; }
 
  private:

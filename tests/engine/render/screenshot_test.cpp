@@ -112,6 +112,31 @@ TEST_F(ScreenshotTest, MoreRenderersOfTheSameMeshesNeedNoMoreDrawCallsOrUploads)
   EXPECT_EQ(renderer->stats().meshUploads, before.meshUploads);
 }
 
+// The game's loop prepares a frame (its shadow map) before it swaps the one drawn before. A crate
+// added in front casts a new shadow, so the map is drawn in prepare(); the frame must be the one
+// a new renderer draws in one go, the crate's shadow on the ground included.
+TEST_F(ScreenshotTest, FramePreparedBeforeTheSwapIsTheFrameDrawnInOneGo) {
+  auto& crate = scene().createEntity("Crate").addComponent<MeshRenderer>();
+  crate.entity().transform().localPosition = {1.5f, 0.5f, -3.0f};
+  renderer->prepare(&scene());
+  window->swap();
+  draw();
+  const Picture prepared = picture;
+  const int preparedCalls = renderer->stats().drawCalls;
+  const Light& sun = *scene().find("Sun")->getComponent<Light>();
+  const glm::vec3 inCrate(1.5f, 0.9f, -3.0f);  // near its top: the shadow falls clear of it
+  const glm::ivec2 shadowPixel = pixelOf(inCrate + sun.direction() * (inCrate.y / -sun.direction().y));
+  EXPECT_LT(meanLuminance(shadowPixel, 2), 0.7f * meanLuminance(pixelOf({0.0f, 0.0f, -4.0f}), 4));
+  Renderer fresh(sprites);
+  fresh.draw(&scene(), size);
+  EXPECT_TRUE(prepared.rgba == fresh.readPixels(size).rgba);
+  EXPECT_EQ(preparedCalls, fresh.stats().drawCalls);  // the shadow pass's calls counted in both
+
+  scene().find("Sun")->getComponent<Light>()->shadows = false;
+  draw();
+  EXPECT_FALSE(prepared.rgba == picture.rgba);  // the shadows were in the prepared frame
+}
+
 TEST_F(ScreenshotTest, DissolveCutOffShowsTheBoxWholePartlyOrNotAtAll) {
   const glm::ivec2 face = pixelOf({3, 1, -1});
   const float half = share(face, 20, bluish);
