@@ -51,6 +51,7 @@ int runHeadless(const CommandLine& cl, GameSetup& setup, std::ostream& out, std:
   std::snprintf(seconds, sizeof seconds, "%.2f", runtime.simulatedSeconds());
   out << "headless: scene " << (scene ? scene->name() : std::string("-")) << ", " << runtime.framesRun()
       << " frames, " << seconds << " simulated seconds, " << (scene ? scene->entityCount() : 0) << " entities\n";
+  Storage::flush();  // the saves of the quit are made, and their failures known
   if (Storage::anyWriteFailed()) {
     out << "headless: saves failed: progress was not kept (see the \"cannot write\" lines)\n";
     code = 1;

@@ -5,6 +5,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/window_run.h"
+#include "engine/core/storage.h"
 
 namespace {
 
@@ -34,12 +35,15 @@ int main(int argc, char** argv) {
   }
   // Whatever goes wrong ends the run with a message and exit status 1, never with an escaped
   // exception.
+  int code = 1;
   try {
-    return run(*cl);
+    code = run(*cl);
   } catch (const std::exception& e) {
     std::cerr << "zone-defence: " << e.what() << '\n';
   } catch (...) {
     std::cerr << "zone-defence: stopped by an unknown error\n";
   }
-  return 1;
+  // However the run ended, the saves it asked for reach the disk before the process does.
+  zd::Storage::flush();
+  return code;
 }

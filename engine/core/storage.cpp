@@ -1,12 +1,10 @@
 #include "engine/core/storage.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +12,8 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/storage_replace.h"
+#include "engine/core/storage_writer.h"
 
 namespace zd {
 
@@ -40,94 +40,12 @@ std::string defaultDataDir() {
   return "zone-defence-data";
 }
 
-// Temporary files are "<file>.tmp-" and this many letters or digits.
-constexpr std::string_view kTempMark = ".tmp-";
-constexpr std::size_t kTempLetters = 8;
-constexpr std::string_view kTempAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string uniqueTempName(const std::string& path) {
-  static std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
-  std::string name = path + std::string(kTempMark);
-  for (std::size_t i = 0; i < kTempLetters; ++i) name += kTempAlphabet[rng() % kTempAlphabet.size()];
-  return name;
-}
-
-bool isTempName(const std::string& name) {
-  if (name.size() < kTempMark.size() + kTempLetters) return false;
-  const std::size_t mark = name.size() - kTempLetters - kTempMark.size();
-  if (name.compare(mark, kTempMark.size(), kTempMark) != 0) return false;
-  return name.find_first_not_of(kTempAlphabet, mark + kTempMark.size()) == std::string::npos;
-}
-
-// An open file descriptor that closes itself.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+// Logs the writes that failed since the last look and remembers that they did.
+void reportFailedWrites() {
+  for (const StorageWriter::Failure& f : StorageWriter::instance().takeFailures()) {
+    session().writeFailed = true;
+    Log::write("cannot write {0}: {1}", f.path, f.reason);
   }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now; the result of close() is part of a write's success.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Flushes a folder so a rename inside it survives a power cut. File systems that cannot flush a
-// folder have already made the rename durable, so a failure here is not a failed write.
-void syncFolder(const fs::path& folder) {
-  const Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
-// Writes `text` to a new temporary file beside `path` and renames it over `path`. Returns "" or
-// what went wrong.
-std::string replaceFile(const std::string& path, const std::string& text) {
-  const fs::path parent = fs::path(path).parent_path();
-  std::error_code ec;
-  if (!parent.empty()) fs::create_directories(parent, ec);
-  std::string temp;
-  int raw = -1;
-  for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-    temp = uniqueTempName(path);
-    raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (raw < 0 && errno != EEXIST) break;
-  }
-  if (raw < 0) return std::string("no temporary file can be made beside it: ") + std::strerror(errno);
-  Fd fd(raw);
-  std::string problem;
-  if (!writeAll(fd.get(), text)) problem = std::string("the text was not written: ") + std::strerror(errno);
-  else if (::fsync(fd.get()) != 0) problem = std::string("the text was not flushed to disk: ") + std::strerror(errno);
-  if (!fd.close() && problem.empty()) problem = std::string("closing failed: ") + std::strerror(errno);
-  if (problem.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
-    problem = std::string("the old file was not replaced: ") + std::strerror(errno);
-  if (!problem.empty()) {
-    ::unlink(temp.c_str());
-    return problem;
-  }
-  syncFolder(parent);
-  return "";
 }
 
 // Temporary files of this data directory that a killed run left: beside the files inside the
@@ -150,6 +68,7 @@ const std::string& Storage::dataPath() {
 }
 
 void Storage::setDataPath(std::string path) {
+  Storage::flush();  // the last session's writes end in it, failures reported
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::error_code ec;
   fs::create_directories(path, ec);
@@ -165,6 +84,7 @@ bool Storage::lockDataPath(std::string& error) {
     return false;
   }
   if (session().lockFd >= 0 && session().lockedDir == dir && session().lockedBy == ::getpid()) return true;
+  flush();  // the stale temporaries removed below are then none of this run's
   // A lock on the directory itself works also where the directory is read-only.
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
@@ -187,13 +107,20 @@ bool Storage::lockDataPath(std::string& error) {
 }
 
 bool Storage::exists(const std::string& path) {
+  if (StorageWriter::instance().pending(path)) return true;
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }
 
-bool Storage::createEmpty(const std::string& path) { return exists(path) || writeText(path, ""); }
+void Storage::createEmpty(const std::string& path) {
+  if (!exists(path)) writeText(path, "");
+}
 
 std::optional<std::string> Storage::readText(const std::string& path, std::size_t maxBytes) {
+  if (std::optional<std::string> queued = StorageWriter::instance().pending(path)) {
+    if (queued->size() > maxBytes) return std::nullopt;
+    return queued;
+  }
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -210,17 +137,23 @@ std::optional<std::string> Storage::readText(const std::string& path, std::size_
   }
 }
 
-bool Storage::writeText(const std::string& path, const std::string& text) {
-  const std::string problem = replaceFile(path, text);
-  if (problem.empty()) return true;
-  session().writeFailed = true;
-  Log::write("cannot write {0}: {1}", path, problem);
-  return false;
+void Storage::writeText(const std::string& path, const std::string& text) {
+  reportFailedWrites();
+  StorageWriter::instance().write(path, text);
 }
 
-bool Storage::anyWriteFailed() { return session().writeFailed; }
+void Storage::flush() {
+  StorageWriter::instance().flush();
+  reportFailedWrites();
+}
+
+bool Storage::anyWriteFailed() {
+  reportFailedWrites();
+  return session().writeFailed;
+}
 
 std::string Storage::moveAside(const std::string& path) {
+  flush();  // the file on disk is then the one that was read
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

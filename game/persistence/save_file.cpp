@@ -43,8 +43,8 @@ std::string SaveFile::problemOf(const Achievement& record) {
   return named ? "" : "achievementValue: expected the four achievements 新人奖励, 青铜奖励, 白银奖励, 黄金奖励 in order";
 }
 
-bool SaveFile::writeText(const std::string& path, const FieldsFn& visit) {
-  return Storage::writeText(path, fieldsToJson(visit).dump());
+void SaveFile::writeText(const std::string& path, const FieldsFn& visit) {
+  Storage::writeText(path, fieldsToJson(visit).dump());
 }
 
 }  // namespace zd

@@ -67,11 +67,11 @@ class SaveFile {
   static std::string text(T& record) {
     return toJson(record).dump();
   }
-  // Replaces the file with the record's JSON text; false (old content kept, one log line) when
-  // the write fails.
+  // Replaces the file with the record's JSON text, in the background (Storage::writeText: a
+  // failure keeps the old content, logs one line and shows in Storage::anyWriteFailed).
   template <Record T>
-  static bool write(const std::string& path, T& record) {
-    return writeText(path, [&](FieldVisitor& v) { record.fields(v); });
+  static void write(const std::string& path, T& record) {
+    writeText(path, [&](FieldVisitor& v) { record.fields(v); });
   }
   // A file that exists and holds no text at all.
   static bool isEmpty(const std::string& path);
@@ -80,7 +80,7 @@ class SaveFile {
   using Parse = std::function<std::string(const std::string& text)>;
   static bool readInto(const std::string& path, const Parse& parse);
   static std::string parseInto(const std::string& text, const FieldsFn& visit);
-  static bool writeText(const std::string& path, const FieldsFn& visit);
+  static void writeText(const std::string& path, const FieldsFn& visit);
 
   // What makes a record that parsed unusable; "" when nothing does.
   static std::string problemOf(const GoodsClassS& record);

@@ -38,8 +38,8 @@ TEST(FirstSceneSignInTest, AHeadlessRunWithoutASceneSignsInAndEntersTheLobby) {
 TEST(FirstSceneSignInTest, AnotherPlayTimeCodeKeepsTheGameInTheFirstScene) {
   TempDataDir data;
   const std::string settings = data.path() + "/settings.json";
-  ASSERT_TRUE(Storage::writeText(settings, R"({"firstScene":"登录","platformClientId":"zd4f8a21c9e07b3d55",)"
-                                           R"("platformPlayTimeCode":1050,"platformPlayTimeMessage":"今日已满"})"));
+  Storage::writeText(settings, R"({"firstScene":"登录","platformClientId":"zd4f8a21c9e07b3d55",)"
+                                           R"("platformPlayTimeCode":1050,"platformPlayTimeMessage":"今日已满"})");
   const std::string out = runGame("--headless --seconds 2 --data-dir " + data.path(), "ZD_SETTINGS=" + settings);
   EXPECT_THAT(out, HasSubstr("时长限制\ncode: 1050 error Message: 今日已满\n"));
   EXPECT_THAT(out, HasSubstr("headless: scene 登录,"));

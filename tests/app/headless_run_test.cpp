@@ -116,9 +116,9 @@ TEST_F(HeadlessRunTest, ARunWhoseSavesFailedSaysSoAndExitsNonZero) {
 
 TEST_F(HeadlessRunTest, TheQuitButtonAfterACancelledSignInEndsTheRun) {
   const std::string script = data.path() + "/quit.txt";
-  ASSERT_TRUE(Storage::writeText(script, "waitfor /Canvas/登录对话框/面板\nclick /Canvas/登录对话框/面板/取消\n"
+  Storage::writeText(script, "waitfor /Canvas/登录对话框/面板\nclick /Canvas/登录对话框/面板/取消\n"
                                          "waitfor /Canvas/登录对话框/重试面板\nclick /Canvas/登录对话框/重试面板/退出\n"
-                                         "wait 30\n"));
+                                         "wait 30\n");
   const CommandResult run = runGame("--headless --scene 登录 --data-dir " + data.path() + " --script " + script);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("登录取消"));

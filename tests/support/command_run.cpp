@@ -5,9 +5,12 @@
 
 #include <sys/wait.h>
 
+#include "engine/core/storage.h"
+
 namespace zd::test {
 
 CommandResult runCommand(const std::string& command) {
+  Storage::flush();  // the command reads the files this test wrote
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};
   std::string out;

@@ -57,6 +57,7 @@ TempDataDir::TempDataDir() {
 }
 
 TempDataDir::~TempDataDir() {
+  Storage::flush();  // no write of the test lands after the folder is gone
   std::error_code ec;
   fs::remove_all(fs::path(path_).parent_path(), ec);
 }

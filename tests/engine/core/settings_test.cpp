@@ -17,8 +17,8 @@ using ::testing::HasSubstr;
 TEST(SettingsLoad, AFileThatCannotServeIsAnErrorNamingIt) {
   TempDataDir data;
   const std::string dir = data.path();
-  ASSERT_TRUE(Storage::writeText(dir + "/list.json", "[1,2]"));
-  ASSERT_TRUE(Storage::writeText(dir + "/broken.json", "{\"firstScene\":"));
+  Storage::writeText(dir + "/list.json", "[1,2]");
+  Storage::writeText(dir + "/broken.json", "{\"firstScene\":");
   std::filesystem::create_directory(dir + "/folder.json");
   struct Case {
     std::string file;
@@ -38,7 +38,7 @@ TEST(SettingsLoad, AFileThatCannotServeIsAnErrorNamingIt) {
 TEST(SettingsLoad, AnIntegerThatDoesNotFitGivesTheDefault) {
   TempDataDir data;
   const std::string file = data.path() + "/settings.json";
-  ASSERT_TRUE(Storage::writeText(file, R"({"big":18446744073709551615,"low":-9999999999,"fine":-7})"));
+  Storage::writeText(file, R"({"big":18446744073709551615,"low":-9999999999,"fine":-7})");
   std::string error;
   ASSERT_TRUE(Settings::load(file, error)) << error;
   EXPECT_EQ(Settings::getInt("big", 4), 4);

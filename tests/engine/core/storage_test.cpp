@@ -33,15 +33,17 @@ class StorageTest : public ::testing::Test {
 
 TEST_F(StorageTest, CreateReadWriteAndReplace) {
   EXPECT_FALSE(Storage::exists(file()));
-  EXPECT_TRUE(Storage::createEmpty(file()));
+  Storage::createEmpty(file());
   EXPECT_TRUE(Storage::exists(file()));
   EXPECT_EQ(Storage::readText(file()).value(), "");
-  EXPECT_TRUE(Storage::writeText(file(), "{\"存储币\":1}"));
-  EXPECT_TRUE(Storage::writeText(file(), "{\"存储币\":2}"));
+  Storage::writeText(file(), "{\"存储币\":1}");
+  Storage::writeText(file(), "{\"存储币\":2}");
   EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":2}");
-  EXPECT_TRUE(Storage::createEmpty(file()));  // an existing file stays as it is
+  Storage::createEmpty(file());  // an existing file stays as it is
   EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":2}");
   EXPECT_FALSE(Storage::readText(data.path() + "/none").has_value());
+  Storage::flush();
+  EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":2}");
   EXPECT_FALSE(Storage::anyWriteFailed());
   // Nothing but the file itself is left behind.
   EXPECT_THAT(namesAround(), ::testing::UnorderedElementsAre("save.json", "data"));
@@ -54,16 +56,19 @@ TEST_F(StorageTest, DataPathHasNoTrailingSeparator) {
 
 TEST_F(StorageTest, ReadRefusesFoldersAndFilesAboveTheLimit) {
   EXPECT_FALSE(Storage::readText(data.path()).has_value());
-  ASSERT_TRUE(Storage::writeText(file(), std::string(100, 'x')));
+  Storage::writeText(file(), std::string(100, 'x'));
+  EXPECT_FALSE(Storage::readText(file(), 99).has_value()) << "queued";
+  Storage::flush();
   EXPECT_FALSE(Storage::readText(file(), 99).has_value());
   EXPECT_EQ(Storage::readText(file(), 100).value().size(), 100u);
 }
 
 TEST_F(StorageTest, WriteCutShortLeavesTheOldContentAndIsReported) {
-  ASSERT_TRUE(Storage::writeText(file(), "old content"));
+  Storage::writeText(file(), "old content");
   {
     const FileSizeLimit fullDisk(16);
-    EXPECT_FALSE(Storage::writeText(file(), std::string(4096, 'x')));
+    Storage::writeText(file(), std::string(4096, 'x'));
+    Storage::flush();
   }
   EXPECT_EQ(Storage::readText(file()).value(), "old content");
   EXPECT_THAT(namesAround(), ::testing::UnorderedElementsAre("save.json", "data"));
@@ -78,23 +83,31 @@ TEST_F(StorageTest, WriteCutShortLeavesTheOldContentAndIsReported) {
 
 TEST_F(StorageTest, AWriteIntoAFolderThatIsAFileFailsWithItsReason) {
   // A data directory path that names a file: the files inside it cannot be written.
-  ASSERT_TRUE(Storage::writeText(file(), "not a folder"));
-  EXPECT_FALSE(Storage::writeText(file() + "/inside.json", "{}"));
+  Storage::writeText(file(), "not a folder");
+  Storage::writeText(file() + "/inside.json", "{}");
+  Storage::writeText(data.path() + "/after.json", "{}");
+  Storage::flush();
   EXPECT_TRUE(Storage::anyWriteFailed());
+  EXPECT_EQ(log.count("cannot write"), 1u);
   EXPECT_TRUE(log.contains("cannot write " + file() + "/inside.json: "));
+  // What failed is not served as if it were kept; the other writes were made.
+  EXPECT_FALSE(Storage::exists(file() + "/inside.json"));
+  EXPECT_EQ(Storage::readText(file()).value(), "not a folder");
+  EXPECT_EQ(Storage::readText(data.path() + "/after.json").value(), "{}");
 }
 
 TEST_F(StorageTest, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
   const std::string victim = data.path() + "/victim.txt";
-  ASSERT_TRUE(Storage::writeText(victim, "keep me"));
+  Storage::writeText(victim, "keep me");
   fs::create_symlink(victim, file() + ".tmp");
-  ASSERT_TRUE(Storage::writeText(file(), "{\"存储币\":3}"));
+  Storage::writeText(file(), "{\"存储币\":3}");
+  Storage::flush();
   EXPECT_EQ(Storage::readText(victim).value(), "keep me");
   EXPECT_EQ(Storage::readText(file()).value(), "{\"存储币\":3}");
 }
 
 TEST_F(StorageTest, MoveAsideKeepsTheDamagedFile) {
-  ASSERT_TRUE(Storage::writeText(file(), "{broken"));
+  Storage::writeText(file(), "{broken");  // still queued, very likely: moving aside writes it first
   const std::string aside = Storage::moveAside(file());
   ASSERT_FALSE(aside.empty());
   EXPECT_FALSE(Storage::exists(file()));
@@ -121,13 +134,13 @@ TEST_F(StorageTest, TheLockKeepsASecondGameOffTheDataDirectory) {
 
 TEST_F(StorageTest, LockingRemovesTemporariesThatAKilledRunLeft) {
   const std::string parentFile = data.path() + "\\信息.json";
-  ASSERT_TRUE(Storage::writeText(parentFile, "{}"));
+  Storage::writeText(parentFile, "{}");
   for (const std::string& stale : {parentFile + ".tmp-a1b2c3d4", file() + ".tmp-zz99zz99"})
-    ASSERT_TRUE(Storage::writeText(stale, "half"));
+    Storage::writeText(stale, "half");
   // Names that only look alike stay: another directory's files and other suffixes.
   const std::string other = fs::path(data.path()).parent_path().string() + "/other\\信息.json.tmp-a1b2c3d4";
-  ASSERT_TRUE(Storage::writeText(other, "not ours"));
-  ASSERT_TRUE(Storage::writeText(file() + ".tmp-short", "not a temporary"));
+  Storage::writeText(other, "not ours");
+  Storage::writeText(file() + ".tmp-short", "not a temporary");
   std::string error;
   ASSERT_TRUE(Storage::lockDataPath(error)) << error;
   EXPECT_THAT(namesAround(), ::testing::UnorderedElementsAre("data\\信息.json", "data", "other\\信息.json.tmp-a1b2c3d4",
@@ -135,7 +148,7 @@ TEST_F(StorageTest, LockingRemovesTemporariesThatAKilledRunLeft) {
 }
 
 TEST_F(StorageTest, ADataDirectoryThatIsAFileCannotBeLocked) {
-  ASSERT_TRUE(Storage::writeText(file(), "a file"));
+  Storage::writeText(file(), "a file");
   Storage::setDataPath(file());
   std::string error;
   EXPECT_FALSE(Storage::lockDataPath(error));

@@ -131,7 +131,7 @@ TEST_F(DesktopAccountTest, TheDialogsSignInCompletesTheLogin) {
 }
 
 TEST_F(DesktopAccountTest, ADamagedProfileIsMovedAsideAndANewIdMade) {
-  ASSERT_TRUE(Storage::writeText(profileFile(), "{\"openId\":"));
+  Storage::writeText(profileFile(), "{\"openId\":");
   const std::string id = desktopOpenId();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(log.count("is damaged, moved to"), 1u);

@@ -44,7 +44,7 @@ template <typename T>
 std::function<std::string()> roundTrip(T record) {
   return [record]() mutable {
     const std::string path = SaveFile::path("\\记录.json");
-    EXPECT_TRUE(SaveFile::write(path, record));
+    SaveFile::write(path, record);
     const std::string first = *Storage::readText(path);
     std::optional<T> back = SaveFile::read<T>(path);
     EXPECT_TRUE(back.has_value());

@@ -49,8 +49,8 @@ class AdRewardTest : public LobbyTest {
     Allocation settings(false);
     settings.advertisementValue = count;
     SystemTime today = now;
-    ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k配置信息), settings));
-    ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k时间信息), today));
+    SaveFile::write(SaveFile::path(SaveFile::k配置信息), settings);
+    SaveFile::write(SaveFile::path(SaveFile::k时间信息), today);
     buildLobby();
     Entity& adEntity = addUi("广告");
     playButton = &addUi("播放", &adEntity).addComponent<Button>();

@@ -19,7 +19,7 @@ class AchievementTest : public LobbyTest {
   void store(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
     Achievement list;
     list.achievementValue = {{a, "新人奖励"}, {b, "青铜奖励"}, {c, "白银奖励"}, {d, "黄金奖励"}};
-    ASSERT_TRUE(SaveFile::write(file(), list));
+    SaveFile::write(file(), list);
   }
   void build() {
     Scene& s = newScene("大厅");
@@ -116,7 +116,7 @@ TEST_F(AchievementTest, AllFourClaimedClimbsToTheEndAndStops) {
 }
 
 TEST_F(AchievementTest, AnEmptyFileIsTreatedAsMissing) {
-  ASSERT_TRUE(Storage::createEmpty(file()));
+  Storage::createEmpty(file());
   build();
   runFrames(1);
   EXPECT_NE(stored().find(R"({"value":0,"name":"黄金奖励"})"), std::string::npos);
@@ -134,7 +134,7 @@ TEST_F(AchievementTest, ADamagedListIsMovedAsideAndTheFourStartAfresh) {
   };
   for (const std::string& text : damaged) {
     log.clear();
-    ASSERT_TRUE(Storage::writeText(file(), text));
+    Storage::writeText(file(), text);
     build();
     runFrames(3);
     EXPECT_TRUE(log.contains("moved aside")) << text;

@@ -52,8 +52,8 @@ TEST_P(ChestCatchUpTest, TheTimeAwayIsTakenOffAtStartUp) {
   const CatchUp& c = GetParam();
   SystemTime clock = c.clockSaved;
   Treasuretims countdown = c.saved;
-  ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k时间信息), clock));
-  ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k宝箱开启信息), countdown));
+  SaveFile::write(SaveFile::path(SaveFile::k时间信息), clock);
+  SaveFile::write(SaveFile::path(SaveFile::k宝箱开启信息), countdown);
   buildLobby();
   runFrames(1);
   const Treasuretims& t = chest->treasuretims;
@@ -104,8 +104,8 @@ TEST_F(LobbyTest, ClaimingPaysUpTo2000CoinsAndStartsTwoHours) {
 TEST_F(LobbyTest, ADamagedClockIsNotCountedAndSaidSo) {
   SystemTime clock{2026, 13, 40, 0, 0, 0};
   Treasuretims countdown(1, 0, 0);
-  ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k时间信息), clock));
-  ASSERT_TRUE(SaveFile::write(SaveFile::path(SaveFile::k宝箱开启信息), countdown));
+  SaveFile::write(SaveFile::path(SaveFile::k时间信息), clock);
+  SaveFile::write(SaveFile::path(SaveFile::k宝箱开启信息), countdown);
   buildLobby();
   runFrames(1);
   EXPECT_EQ(shown(chest->treasuretims), "1:0:0");
