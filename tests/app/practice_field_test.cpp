@@ -179,6 +179,7 @@ TEST_F(PracticeFieldTest, AnEmptyBarTellsThePlayerToChooseItemsInTheLobbyUntilIt
   };
   // The zones are made from the practice field and carry the same bar.
   for (const char* battle : {"训练场", "C区", "B区", "A区", "S区", "无尽模式"}) {
+    Storage::flush();  // the file is then not written again after its removal
     std::filesystem::remove(SaveFile::path(SaveFile::k选择物品信息));
     for (const Case& c : cases) {
       writeSave(SaveFile::k信息, R"({"存储币":100,"存储蓝宝石":5})");

@@ -35,6 +35,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsShownOncePerSession) {
   // The wallet's file name is taken by a folder: every wallet save fails.
   std::filesystem::create_directory(SaveFile::path(SaveFile::k信息));
   loadScene("大厅");
+  Storage::flush();  // the failed saves are then known, as they are a moment later in play
   runNoticedFrames(2);
   EXPECT_TRUE(Storage::anyWriteFailed());
   EXPECT_TRUE(log.contains("cannot write " + SaveFile::path(SaveFile::k信息) + ": the old file was not replaced"));
@@ -43,6 +44,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsShownOncePerSession) {
   runSeconds(5.0);
   货币::Currency = 7;
   scene().findPath("/信息存储")->getComponent<SaveSystem>()->SaveSystemMoney();
+  Storage::flush();
   runNoticedFrames(2);
   EXPECT_EQ(shown(), "");
 }

@@ -43,6 +43,7 @@ TEST_F(SceneLoadFailureTest, AZoneWithoutASceneKeepsTheLobbyRunningShowsWhyAndTh
   click("/Canvas/商店按钮");
   runFrames(1);
   EXPECT_TRUE(at("/Canvas/商店").activeSelf());
+  Storage::flush();  // the files are then not written again after their removal
   std::filesystem::remove(SaveFile::path(SaveFile::k时间信息));
   std::filesystem::remove(SaveFile::path(SaveFile::k配置信息));
   runtime.pause(true);

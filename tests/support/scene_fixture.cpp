@@ -29,6 +29,7 @@ std::size_t LogCapture::count(std::string_view text) const {
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  Storage::flush();
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -38,6 +39,7 @@ FileSizeLimit::FileSizeLimit(unsigned long bytes) {
 }
 
 FileSizeLimit::~FileSizeLimit() {
+  Storage::flush();
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = previous_;

@@ -32,7 +32,8 @@ class LogCapture {
 };
 
 // While alive, no file may grow past `bytes` (as on a full disk): writes beyond it fail with
-// EFBIG instead of stopping the process.
+// EFBIG instead of stopping the process. The limit holds for the writes asked for while it is
+// alive: those asked for before are made first, and those asked for during it before it ends.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(unsigned long bytes);

@@ -24,7 +24,11 @@ class ContentLimitsTest : public ::testing::Test {
     dir = data.path() + "/content";
     write("templates/holder.json", R"({"children": [{"name": "Part", "components": [{"type": "Recorder"}]}]})");
   }
-  void write(const std::string& file, const std::string& text) { Storage::writeText(dir + "/" + file, text); }
+  // The loader reads the files straight from the disk.
+  void write(const std::string& file, const std::string& text) {
+    Storage::writeText(dir + "/" + file, text);
+    Storage::flush();
+  }
   // Loads scene `name`; returns the error text, or "" when it loaded.
   std::string loadError(const std::string& name) {
     ContentLoader loader(dir);

@@ -68,7 +68,6 @@ TEST_F(StorageTest, WriteCutShortLeavesTheOldContentAndIsReported) {
   {
     const FileSizeLimit fullDisk(16);
     Storage::writeText(file(), std::string(4096, 'x'));
-    Storage::flush();
   }
   EXPECT_EQ(Storage::readText(file()).value(), "old content");
   EXPECT_THAT(namesAround(), ::testing::UnorderedElementsAre("save.json", "data"));

@@ -119,6 +119,7 @@ TEST_F(LobbyTest, ConfirmBuysWhenTheCoinsCoverTheTotal) {
     EXPECT_EQ(dialog->nametext->text, "手榴弹");
 
     货币::Currency = c.coins;
+    Storage::flush();  // the file is then not written again after its removal
     std::remove(SaveFile::path(SaveFile::k选择物品信息).c_str());
     log.clear();
     dialog->Confirm();

@@ -98,6 +98,7 @@ TEST(SaveFiles, PathIsTheDataDirectoryAndTheLiteralWithNothingBetween) {
   EXPECT_EQ(SaveFile::path(SaveFile::k信息), data.path() + "\\信息.json");
   Currency wallet(1, 2);
   SaveFile::write(SaveFile::path(SaveFile::k信息), wallet);
+  Storage::flush();
   // On Linux the backslash is part of the name: the file lies beside the data directory.
   const fs::path beside =
       fs::path(data.path()).parent_path() / (fs::path(data.path()).filename().string() + "\\信息.json");

@@ -193,6 +193,7 @@ TEST_F(SaveStoreTest, LiadisAudioReadsTheFileWithoutChangingTheSettings) {
 TEST_F(SaveStoreTest, LiadisAudioWithoutAFileSavesTheSoundToggle) {
   Scene& s = newScene("大厅");
   SaveSystem& store = makeStore(s);
+  Storage::flush();  // the file is then not written again after its removal
   std::filesystem::remove(SaveFile::path(SaveFile::k配置信息));
   s.createEntity("音效").addComponent<Toggle>().setIsOnWithoutNotify(true);
   store.allocation.isaudio = false;
