@@ -41,6 +41,7 @@ FieldBattle::FieldBattle(int monsters) : monsters_(monsters) {
 FieldBattle::~FieldBattle() {
   runtime_.reset();
   content_.reset();
+  zd::Storage::flush();  // no save lands in the folder after it is gone
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }

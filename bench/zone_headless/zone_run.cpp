@@ -10,6 +10,7 @@
 
 #include "bench/zone_headless/crowded_content.h"
 #include "engine/core/scene.h"
+#include "engine/core/storage.h"
 #include "game/monsters/spawn_director.h"
 #include "game/persistence/save_file.h"
 
@@ -44,6 +45,7 @@ ZoneRun::ZoneRun(const std::string& scene) : tempDir_(makeTempDir()) {
     start(scene);
   } catch (const std::exception& e) {  // a content error, or one of start()'s own
     std::error_code ignored;
+    zd::Storage::flush();  // no save lands in the folder after it is gone
     std::filesystem::remove_all(tempDir_, ignored);
     fail(e.what());
   }
@@ -72,6 +74,7 @@ void ZoneRun::start(const std::string& scene) {
 ZoneRun::~ZoneRun() {
   runtime_.reset();
   setup_.reset();
+  zd::Storage::flush();  // no save lands in the folder after it is gone
   std::error_code ignored;
   std::filesystem::remove_all(tempDir_, ignored);
 }
