@@ -10,6 +10,7 @@
 #include "app/ui_target.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/input.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 #include "game/item_bar/item_bar.h"
 #include "game/battle/reward_box.h"
@@ -106,7 +107,7 @@ void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
   PlayerAttacks* placement = scene ? battle_.placement() : nullptr;
   Goods* bar = scene ? battle_.bar() : nullptr;
   if (!placement || !bar) {
-    if (scene) steer(*scene, std::nullopt);
+    if (scene) letGo(*scene);
     stickHeld_ = keysHeld_ = false;
     slot_ = -1;
     sinceLook_ = kLookSeconds;  // the next battle is looked at from its first frame
@@ -157,15 +158,16 @@ bool AutoplayPlayer::selectNextSlot(Scene& scene, const Goods& bar) {
 
 void AutoplayPlayer::steer(Scene& scene, std::optional<glm::vec2> push) {
   UiSystem& ui = scene.system<UiSystem>();
+  if (stickHeld_ && !holdsTheStick()) {
+    // The stick let go of the thumb (it was switched off meanwhile): press it anew.
+    ui.pointerUp(kStickPointer, stick_.centre);
+    stickHeld_ = false;
+  }
   if (stickHeld_) {
-    // A thumb on the stick stays on it: the stick is where it was pressed.
-    if (push) {
-      // The stick's vertical is the field's z: up on the screen is away from the camera.
-      ui.pointerMove(kStickPointer, stick_.centre + *push * stick_.radius);
-    } else {
-      ui.pointerUp(kStickPointer, stick_.centre);
-      stickHeld_ = false;
-    }
+    // A thumb on the stick stays on it for the rest of the battle: the stick is where it was
+    // pressed, and with nothing to push the thumb rests at its centre, which reads no input.
+    // The stick's vertical is the field's z: up on the screen is away from the camera.
+    ui.pointerMove(kStickPointer, stick_.centre + push.value_or(glm::vec2(0.0f)) * stick_.radius);
     return;
   }
   if (!push && !keysHeld_) return;  // nothing to let go of
@@ -177,9 +179,20 @@ void AutoplayPlayer::steer(Scene& scene, std::optional<glm::vec2> push) {
   }
   if (!push) return;
   stick_ = *stick;
+  stickEntity_ = stick->entity;
   ui.pointerDown(kStickPointer, stick_.centre);
   stickHeld_ = true;
   ui.pointerMove(kStickPointer, stick_.centre + *push * stick_.radius);
+}
+
+bool AutoplayPlayer::holdsTheStick() const {
+  const Joystick* joystick = stickEntity_ ? stickEntity_->getComponent<Joystick>() : nullptr;
+  return joystick && joystick->held();
+}
+
+void AutoplayPlayer::letGo(Scene& scene) {
+  if (stickHeld_) scene.system<UiSystem>().pointerUp(kStickPointer, stick_.centre);
+  steerWithKeys(std::nullopt);
 }
 
 void AutoplayPlayer::steerWithKeys(std::optional<glm::vec2> push) {

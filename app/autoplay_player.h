@@ -13,6 +13,7 @@
 
 #include "app/battle_lookup.h"
 #include "app/ui_target.h"
+#include "engine/core/ref.h"
 
 namespace zd {
 
@@ -38,8 +39,11 @@ class AutoplayPlayer {
   void beforeFrame(Runtime& runtime, double delta);
 
  private:
-  // Where the stick (or the keys) should point, or nothing to let go.
+  // Where the stick (or the keys) should point, or nothing for no input.
   void steer(Scene& scene, std::optional<glm::vec2> push);
+  // Lifts the thumb off the stick and lets go of the keys: the battle is over.
+  void letGo(Scene& scene);
+  bool holdsTheStick() const;
   void steerWithKeys(std::optional<glm::vec2> push);
   // Taps the next slot with items left; false when every slot is empty.
   bool selectNextSlot(Scene& scene, const Goods& bar);
@@ -57,6 +61,7 @@ class AutoplayPlayer {
   int dropsOnSlot_ = 0;
   bool stickHeld_ = false;
   StickTarget stick_;  // where the stick was when it was pressed
+  Ref<Entity> stickEntity_;  // the stick pressed
   bool keysHeld_ = false;
 };
 

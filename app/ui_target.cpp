@@ -147,7 +147,7 @@ std::optional<StickTarget> findJoystickTarget(Scene& scene, std::string& error) 
     return std::nullopt;
   }
   const float radius = 0.5f * std::min(el->screenRect.size.x, el->screenRect.size.y) * el->joystick->handleRange;
-  return StickTarget{target->centre, radius};
+  return StickTarget{el->entity, target->centre, radius};
 }
 
 }  // namespace zd

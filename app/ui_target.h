@@ -37,6 +37,7 @@ std::optional<UiTarget> findClickTarget(Scene& scene, const Entity& entity, std:
 // none): its centre and the screen distance of a full push; nothing, with `error` set, when there
 // is none or a press cannot reach it.
 struct StickTarget {
+  Entity* entity = nullptr;  // the joystick's; valid within the call that found it
   glm::vec2 centre{0.0f};
   float radius = 0.0f;
 };
