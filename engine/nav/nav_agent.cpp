@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/parent_space.h"
 
 namespace zd {
 
@@ -25,38 +26,6 @@ constexpr float kTurnMinSpeed = 0.05f;   // metres per second below which the he
 glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 }  // namespace
-
-void ParentSpace::use(const Entity& parent) {
-  if (&parent == parent_) return;
-  parent_ = &parent;
-  world_ = parent.transform().worldMatrix();
-  inverse_ = glm::inverse(world_);
-  inverseRotation_ = glm::inverse(parent.transform().rotation());
-}
-
-glm::vec3 ParentSpace::position(const Transform& t) {
-  if (!t.parent()) return t.localPosition;
-  use(*t.parent());
-  return glm::vec3(world_ * glm::vec4(t.localPosition, 1.0f));
-}
-
-void ParentSpace::setPosition(Transform& t, const glm::vec3& world) {
-  if (!t.parent()) {
-    t.localPosition = world;
-    return;
-  }
-  use(*t.parent());
-  t.localPosition = glm::vec3(inverse_ * glm::vec4(world, 1.0f));
-}
-
-void ParentSpace::setRotation(Transform& t, const glm::quat& world) {
-  if (!t.parent()) {
-    t.localRotation = world;
-    return;
-  }
-  use(*t.parent());
-  t.localRotation = inverseRotation_ * world;
-}
 
 void NavAgent::onEnable() { navMesh().addAgent(*this); }
 
@@ -74,8 +43,7 @@ bool NavAgent::isOnNavMesh() {
   if (!isActiveAndEnabled() || !scene().running()) return false;
   NavMesh& mesh = navMesh();
   if (!mesh.ensureBuilt()) return false;
-  ParentSpace space;
-  sync(mesh, space);
+  sync(mesh, mesh.parentSpace());
   return state_.index >= 0;
 }
 

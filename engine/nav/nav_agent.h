@@ -17,24 +17,7 @@
 namespace zd {
 
 class NavMesh;
-class Transform;
-
-// The space of an agent's parent, worked out once for a run of agents under the same parent
-// (a scene's spawned monsters share one), giving the numbers Transform's own calls give. Valid
-// while the parent and its ancestors stay where they are.
-class ParentSpace {
- public:
-  glm::vec3 position(const Transform& t);  // as t.position()
-  void setPosition(Transform& t, const glm::vec3& world);
-  void setRotation(Transform& t, const glm::quat& world);
-
- private:
-  void use(const Entity& parent);
-
-  const Entity* parent_ = nullptr;
-  glm::mat4 world_{1.0f}, inverse_{1.0f};
-  glm::quat inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-};
+class ParentSpace;
 
 class NavAgent final : public Component {
  public:

@@ -131,17 +131,13 @@ void NavMesh::lateFrame(float dt) {
   int steps = 0;
   for (; unstepped_ >= kStep - 1e-5; unstepped_ -= kStep) ++steps;
   if (agents_.empty() || !ensureBuilt()) return;
-  ParentSpace before;  // the agents' transforms are only read until the steps are done
-  for (NavAgent* a : agents_) a->sync(*this, before);
+  for (NavAgent* a : agents_) a->sync(*this, parentSpace_);
   for (int i = 0; i < steps; ++i) {
     crowd_->update(kStep, nullptr);
     for (NavAgent* a : agents_) a->afterStep(*this);
   }
   const float blend = std::clamp(static_cast<float>(unstepped_ / kStep), 0.0f, 1.0f);
-  // Writing an agent leaves its parent's space as it was (an agent is never above its own parent),
-  // so the next agent under the same parent may use it.
-  ParentSpace after;
-  for (NavAgent* a : agents_) a->show(blend, after);
+  for (NavAgent* a : agents_) a->show(blend, parentSpace_);
 }
 
 }  // namespace zd

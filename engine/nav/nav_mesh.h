@@ -15,6 +15,7 @@
 
 #include "engine/core/scene_system.h"
 #include "engine/nav/nav_mesh_builder.h"
+#include "engine/nav/parent_space.h"
 
 class dtNavMeshQuery;
 class dtCrowd;
@@ -49,6 +50,7 @@ class NavMesh final : public SceneSystem {
   dtNavMeshQuery& query() { return *query_; }
   dtCrowd& crowd() { return *crowd_; }
   const dtQueryFilter& filter() const;
+  ParentSpace& parentSpace() { return parentSpace_; }  // the agents' parents' spaces, kept
   void addAgent(NavAgent& agent);
   void removeAgent(NavAgent& agent);
 
@@ -61,6 +63,7 @@ class NavMesh final : public SceneSystem {
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   std::vector<NavAgent*> agents_;  // enabled agents; each removes itself when disabled
   double unstepped_ = 0.0;         // scaled time since the last crowd step
+  ParentSpace parentSpace_;
 };
 
 }  // namespace zd
