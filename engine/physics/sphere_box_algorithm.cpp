@@ -73,8 +73,26 @@ void SphereBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
   manifold_->clearManifold();
   const btScalar distance = c.distance - sphere->getRadius();
   // Points are given on the box (the manifold's second body) with the box's outward normal.
-  if (distance < manifold_->getContactBreakingThreshold())
-    result->addContactPoint(boxPose.getBasis() * c.normal, boxPose * c.point, distance);
+  const btVector3 normal = boxPose.getBasis() * c.normal;
+  const btVector3 onBox = boxPose * c.point;
+  if (m_dispatcher->needsResponse(body0->getCollisionObject(), body1->getCollisionObject())) {
+    if (distance < manifold_->getContactBreakingThreshold()) result->addContactPoint(normal, onBox, distance);
+    return;
+  }
+  // Nothing is pushed (a trigger, or two bodies that do not move by contact): only a touch is
+  // read, so a point apart is left out, and the solver's share of the point (friction,
+  // restitution, the earlier points) is never worked out.
+  if (!(distance <= 0.0f)) return;
+  const btVector3 onSphere = onBox + normal * distance;
+  btManifoldPoint point(sphereWrap->getCollisionObject()->getWorldTransform().invXform(onSphere),
+                        boxWrap->getCollisionObject()->getWorldTransform().invXform(onBox), normal, distance);
+  point.m_positionWorldOnA = onSphere;
+  point.m_positionWorldOnB = onBox;
+  point.m_partId0 = sphereWrap->m_partId;
+  point.m_index0 = sphereWrap->m_index;
+  point.m_partId1 = boxWrap->m_partId;
+  point.m_index1 = boxWrap->m_index;
+  manifold_->addManifoldPoint(point);
 }
 
 void SphereBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) { manifolds.push_back(manifold_); }
