@@ -19,7 +19,10 @@ bool same(const T& a, const T& b) {
 const ParentSpace::Space& ParentSpace::use(const Entity& parent) {
   Space* space = nullptr;
   for (Space& s : kept_)
-    if (s.chain.front().entity == &parent) space = &s;
+    if (s.parent == &parent) {
+      space = &s;
+      break;
+    }
   if (space) {
     const Entity* e = &parent;
     bool still = true;
@@ -39,6 +42,7 @@ const ParentSpace::Space& ParentSpace::use(const Entity& parent) {
     if (kept_.size() >= kMostKept) kept_.clear();
     space = &kept_.emplace_back();
   }
+  space->parent = &parent;
   space->chain.clear();
   for (const Entity* e = &parent; e; e = e->transform().parent()) {
     const Transform& t = e->transform();

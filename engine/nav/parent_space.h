@@ -29,6 +29,7 @@ class ParentSpace {
     glm::vec3 scale;
   };
   struct Space {
+    const Entity* parent = nullptr;
     std::vector<Link> chain;  // the parent first
     glm::mat4 world{1.0f}, inverse{1.0f};
     glm::quat inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
