@@ -20,8 +20,9 @@ void Renderer::prepare(Scene* scene) {
 }
 
 void Renderer::draw(Scene* scene, glm::ivec2 size) {
-  if (prepared_ != scene || !scene) prepare(scene);
+  const bool prepared = scene && prepared_ == scene;
   prepared_ = nullptr;
+  if (scene && !prepared) view_.gather(*scene);
   stats_ = {};
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
@@ -31,6 +32,11 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!scene) return;
   if (camera) {
+    // Not prepared: the clear goes to the driver's threads while this one sets up the map.
+    if (!prepared) {
+      meshes_.drawShadows(view_);
+      glViewport(0, 0, size.x, size.y);
+    }
     const float aspect = static_cast<float>(std::max(size.x, 1)) / static_cast<float>(std::max(size.y, 1));
     const glm::mat4 viewMatrix = camera->view();
     const glm::mat4 projection = camera->projection(aspect);

@@ -36,8 +36,8 @@ class Renderer {
   // Gathers `scene` and draws what goes outside the window's picture (the shadow map). Called
   // before the swap of the frame drawn last, it sets up this frame's first work while the
   // driver still fills that one, and the driver's threads move on to this frame at once; draw()
-  // calls it itself when it was not called for the scene since the last draw. Nothing may
-  // change the scene in between.
+  // does the same itself (after its clear) when it was not called for the scene since the last
+  // draw. Nothing may change the scene in between.
   void prepare(Scene* scene);
   // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels and
   // hands the frame to the driver, whose raster threads fill it until the swap; work done
