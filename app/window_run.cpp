@@ -10,6 +10,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
+#include "engine/core/storage.h"
 #include "engine/platform/account_service.h"
 #include "engine/render/gl/dev_overlay.h"
 #include "engine/render/gl/gl_window.h"
@@ -62,7 +63,11 @@ class EventPump {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
         break;
-      case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        // The phone may stop or kill the game once this returns: the pause's saves go to disk now.
+        setPaused(true);
+        Storage::flush();
+        break;
       case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
