@@ -1,18 +1,19 @@
 #include "app/battle_report.h"
 
 #include <algorithm>
-#include <fstream>
-#include <numeric>
 
 #include "app/battle_lookup.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/core/whole_file.h"
+#include "game/battle/reward_box.h"
 #include "game/item_bar/item_bar.h"
 #include "game/economy/bounty.h"
 #include "game/economy/wallet.h"
 #include "game/field/battle_clock.h"
 #include "game/field/obstacle.h"
 #include "game/monsters/monster_vitals.h"
+#include "game/monsters/spawn_director.h"
 
 namespace zd {
 
@@ -23,13 +24,6 @@ std::map<std::string, int> countsOn(const Goods& bar) {
   for (const auto& record : bar.goodsList)
     if (record) counts[record->name()] += record->goodsValue;
   return counts;
-}
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const auto i = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(i, values.size() - 1)];
 }
 
 // Every T in the scene, inactive ones too.
@@ -59,7 +53,7 @@ double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
 }  // namespace
 
 void BattleReport::afterFrame(Runtime& runtime, double frameWallSeconds) {
-  frameMs_.push_back(frameWallSeconds * 1000.0);
+  frameTimes_.add(frameWallSeconds * 1000.0);
   fixedSteps_ = runtime.fixedStepsRun();
   fixedStepWall_ = runtime.fixedStepWallSeconds();
   Scene* scene = runtime.scenes().activeScene();
@@ -81,7 +75,7 @@ void BattleReport::beginBattle(Scene& scene) {
   itemsAtStart_.clear();
   itemsSeen_ = false;
   monsters_.clear();
-  kills_ = livePeak_ = 0;
+  kills_ = livePeak_ = boxPeak_ = 0;
   battleSeconds_ = 0.0;
   victorySecond_.reset();
   buildings_ = allOf<Obstacle>(scene);
@@ -109,8 +103,12 @@ void BattleReport::watchBattle(Scene& scene) {
   for (const Tracked& t : monsters_)
     if (!t.monster && t.dying && t.bounty > 0) ++kills_;
   std::erase_if(monsters_, [](const Tracked& t) { return !t.monster; });
+  // The live count is the spawn director's, the figure its cap holds; reward boxes carry the
+  // same tag and are counted apart.
   const std::vector<Entity*> live = scene.findWithTag("enemy");
-  livePeak_ = std::max(livePeak_, static_cast<int>(live.size()));
+  livePeak_ = std::max(livePeak_, 怪物难度::enemyvalue);
+  const auto boxes = std::count_if(live.begin(), live.end(), [](Entity* e) { return e->getComponent<GameBox>(); });
+  boxPeak_ = std::max(boxPeak_, static_cast<int>(boxes));
   for (Entity* e : live) {
     auto it = std::find_if(monsters_.begin(), monsters_.end(), [&](const Tracked& t) { return t.monster.get() == e; });
     if (it == monsters_.end()) it = monsters_.insert(monsters_.end(), Tracked{Ref<Entity>(e)});
@@ -140,6 +138,7 @@ nlohmann::ordered_json BattleReport::toJson() const {
   }
   j["itemsUsed"] = used;
   j["livePeak"] = livePeak_;
+  j["boxPeak"] = boxPeak_;
   j["buildingsAtStart"] = buildingsAtStart_;
   nlohmann::ordered_json standing = nlohmann::ordered_json::array();
   for (const auto& [name, health] : buildingsLeft_)
@@ -147,11 +146,10 @@ nlohmann::ordered_json BattleReport::toJson() const {
   j["buildings"] = standing;
 
   nlohmann::ordered_json timing;
-  timing["frames"] = frameMs_.size();
-  const double total = std::accumulate(frameMs_.begin(), frameMs_.end(), 0.0);
-  timing["frameMsMean"] = rounded(frameMs_.empty() ? 0.0 : total / static_cast<double>(frameMs_.size()));
-  timing["frameMsP95"] = rounded(percentile(frameMs_, 0.95));
-  timing["frameMsMax"] = rounded(frameMs_.empty() ? 0.0 : *std::max_element(frameMs_.begin(), frameMs_.end()));
+  timing["frames"] = frameTimes_.count();
+  timing["frameMsMean"] = rounded(frameTimes_.meanMs());
+  timing["frameMsP95"] = rounded(frameTimes_.percentileMs(0.95));
+  timing["frameMsMax"] = rounded(frameTimes_.maxMs());
   timing["fixedSteps"] = fixedSteps_;
   timing["fixedStepMsMean"] =
       rounded(fixedSteps_ > 0 ? fixedStepWall_ * 1000.0 / static_cast<double>(fixedSteps_) : 0.0);
@@ -160,10 +158,9 @@ nlohmann::ordered_json BattleReport::toJson() const {
 }
 
 bool BattleReport::write(const std::string& file, std::string& error) const {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << toJson().dump(2) << '\n';
-  if (!out) {
-    error = "cannot write the report " + file;
+  std::string reason;
+  if (!writeWholeFile(file, toJson().dump(2) + '\n', reason)) {
+    error = "cannot write the report " + file + ": " + reason;
     return false;
   }
   return true;

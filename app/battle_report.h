@@ -3,6 +3,9 @@
 // A battle is a scene whose item bar serves a placement component; the figures of a battle stay
 // as they were on its last frame when the run goes back to the lobby, and a new battle starts
 // them afresh. Everything but "timing" depends only on content, save files and the seed.
+// "livePeak" is the most monsters of the spawn director alive at once (the count its cap holds),
+// "boxPeak" the most reward boxes standing at once. The frame times are kept as a fixed-size
+// histogram (FrameTimeSummary), so a report costs the same memory however long the run.
 
 #include <map>
 #include <optional>
@@ -11,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/frame_time_summary.h"
 #include "engine/core/ref.h"
 #include "game/item_bar/item_bar.h"
 
@@ -51,6 +55,7 @@ class BattleReport {
   std::vector<Tracked> monsters_;
   int kills_ = 0;
   int livePeak_ = 0;
+  int boxPeak_ = 0;
   std::optional<int> victorySecond_;  // the clock's second when the victory object first showed
   int clockSeconds_ = 0;              // the battle clock's last second
   // The battle scene's buildings and clock, held from its start: they come with its content.
@@ -60,7 +65,7 @@ class BattleReport {
   std::vector<std::pair<std::string, float>> buildingsLeft_;  // name and health of those standing
   double battleSeconds_ = 0.0;  // frame time spent in battles
 
-  std::vector<double> frameMs_;
+  FrameTimeSummary frameTimes_;
   long long fixedSteps_ = 0;
   double fixedStepWall_ = 0.0;
 };

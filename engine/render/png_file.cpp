@@ -3,6 +3,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/core/whole_file.h"
+
 namespace zd {
 
 glm::u8vec4 Picture::at(int x, int y) const {
@@ -11,9 +13,20 @@ glm::u8vec4 Picture::at(int x, int y) const {
 }
 
 bool writePng(const std::string& path, const Picture& picture, std::string& error) {
+  // Encoded in memory first, so the file's own writes and close are checked.
+  std::string encoded;
+  const auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
   if (picture.size.x <= 0 || picture.size.y <= 0 ||
-      !stbi_write_png(path.c_str(), picture.size.x, picture.size.y, 4, picture.rgba.data(), picture.size.x * 4)) {
-    error = "cannot write the picture " + path;
+      !stbi_write_png_to_func(append, &encoded, picture.size.x, picture.size.y, 4, picture.rgba.data(),
+                              picture.size.x * 4)) {
+    error = "cannot write the picture " + path + ": it has no pixels";
+    return false;
+  }
+  std::string reason;
+  if (!writeWholeFile(path, encoded, reason)) {
+    error = "cannot write the picture " + path + ": " + reason;
     return false;
   }
   return true;
