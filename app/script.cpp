@@ -1,9 +1,17 @@
 #include "app/script.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cmath>
+#include <cstring>
 #include <map>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/command_line.h"
+#include "app/message_text.h"
 
 namespace zd {
 
@@ -60,9 +68,10 @@ bool parsePoint(const std::string& text, ScriptPoint& out, std::string& error) {
     return true;
   }
   double x = 0, y = 0;
+  // Written so that nan, which compares false with everything, is refused too.
   if (!parseDouble(text.substr(0, comma - 1), x) || !parseDouble(text.substr(comma + 1, text.size() - comma - 2), y) ||
-      x < 0 || x > 100 || y < 0 || y > 100) {
-    error = "a screen point is X%,Y% with both from 0 to 100, not \"" + text + "\"";
+      !(x >= 0 && x <= 100 && y >= 0 && y <= 100)) {
+    error = "a screen point is X%,Y% with both from 0 to 100, not " + quoted(text);
     return false;
   }
   out.fraction = glm::vec2(static_cast<float>(x / 100.0), static_cast<float>(y / 100.0));
@@ -75,12 +84,12 @@ struct LineReader {
 
   bool count(std::size_t least, std::size_t most, const char* form) {
     if (words.size() - 1 >= least && words.size() - 1 <= most) return true;
-    error = "\"" + words[0] + "\" is written " + form;
+    error = quoted(words[0]) + " is written " + form;
     return false;
   }
   bool seconds(std::size_t i, double& out) {
-    if (parseDouble(words[i], out) && out >= 0) return true;
-    error = "\"" + words[i] + "\" is not a number of seconds";
+    if (parseDouble(words[i], out) && out >= 0 && out <= kMaxSeconds) return true;
+    error = quoted(words[i]) + " is not a number of seconds from 0 to 1000000";
     return false;
   }
   bool key(std::size_t i, Key& out) {
@@ -89,7 +98,7 @@ struct LineReader {
       out = it->second;
       return true;
     }
-    error = "unknown key \"" + words[i] + "\" (keys: A D S W Left Right Up Down)";
+    error = "unknown key " + quoted(words[i]) + " (keys: A D S W Left Right Up Down)";
     return false;
   }
   bool stickValue(std::size_t i, float& out) {
@@ -98,7 +107,7 @@ struct LineReader {
       out = static_cast<float>(v);
       return true;
     }
-    error = "a joystick value is a number from -1 to 1, not \"" + words[i] + "\"";
+    error = "a joystick value is a number from -1 to 1, not " + quoted(words[i]);
     return false;
   }
 };
@@ -150,21 +159,16 @@ bool parseStep(const std::vector<std::string>& words, ScriptStep& step, std::str
     step.kind = K::Quit;
     return r.count(0, 0, "quit, alone");
   }
-  error = "unknown step \"" + verb + "\" (steps: wait waitfor click keydown keyup press hold joystick drag screenshot quit)";
+  error = "unknown step " + quoted(verb) + " (steps: wait waitfor click keydown keyup press hold joystick drag screenshot quit)";
   return false;
 }
 
 }  // namespace
 
-std::string ScriptPoint::describe() const {
-  if (!element.empty()) return element;
-  std::ostringstream s;
-  s << fraction.x * 100 << "%," << fraction.y * 100 << '%';
-  return s.str();
-}
-
 std::optional<Script> parseScript(std::string_view text, const std::string& file, std::string& error) {
   Script script{file, {}};
+  // Editors that save UTF-8 with a byte-order mark put it before the first word.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -187,14 +191,40 @@ std::optional<Script> parseScript(std::string_view text, const std::string& file
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script " + path;
+  const std::string cannot = "cannot read the script " + path + ": ";
+  // Opened without waiting, so a pipe with no writer does not hold the start; only a regular
+  // file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = cannot + std::strerror(errno);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), path, error);
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = cannot + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = cannot + (S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file");
+  } else {
+    char buffer[8192];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = cannot + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      if (text.size() + static_cast<std::size_t>(n) > kMaxScriptBytes) {
+        error = cannot + "it is larger than " + std::to_string(kMaxScriptBytes >> 10) + " KB";
+        break;
+      }
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (!error.empty()) return std::nullopt;
+  return parseScript(text, path, error);
 }
 
 }  // namespace zd

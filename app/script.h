@@ -19,7 +19,6 @@ namespace zd {
 struct ScriptPoint {
   std::string element;              // empty for a screen point
   glm::vec2 fraction{0.0f};         // used when element is empty
-  std::string describe() const;     // as written in the script
 };
 
 struct ScriptStep {
@@ -40,8 +39,14 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
-// Nothing, with `error` naming the file and line, for a step that cannot be read.
+// A script file larger than this is refused: a hand-written script is a few KB.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
+
+// Nothing, with `error` naming the file and line, for a step that cannot be read. A UTF-8
+// byte-order mark at the start is skipped; times are from 0 to 1000000 s.
 std::optional<Script> parseScript(std::string_view text, const std::string& file, std::string& error);
+// Reads a regular file of at most kMaxScriptBytes and parses it; nothing, with `error` naming the
+// file and the reason, for anything else (a directory, a pipe, a device, an unreadable file).
 std::optional<Script> loadScript(const std::string& path, std::string& error);
 
 }  // namespace zd

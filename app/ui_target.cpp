@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/message_text.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
@@ -37,8 +38,6 @@ bool isAncestorOf(const Entity* ancestor, const Entity* e) {
     if (e == ancestor) return true;
   return false;
 }
-
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 UiTarget targetOf(const UiElement& el) {
   return {el.entity, el.frame.toScreenPoint(el.frame.local.centre()), el.screenRect.size};
