@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/run_drivers.h"
+#include "app/termination_signals.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/storage.h"
@@ -38,7 +39,8 @@ int runHeadless(const CommandLine& cl, GameSetup& setup, std::ostream& out, std:
       break;
     }
     if (state == ScriptRunner::State::Quit || (state == ScriptRunner::State::Finished && !frames)) break;
-    if (Application::quitRequested()) break;  // a quit control, pressed by the script
+    // A quit control pressed by the script, or a termination signal.
+    if (Application::quitRequested() || terminationSignal() != 0) break;
     const auto began = std::chrono::steady_clock::now();
     runtime.frame(static_cast<float>(kHeadlessFrameDelta));
     drivers->afterFrame(runtime, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

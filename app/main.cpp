@@ -1,9 +1,11 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/termination_signals.h"
 #include "app/window_run.h"
 #include "engine/core/storage.h"
 
@@ -33,11 +35,14 @@ int main(int argc, char** argv) {
     std::cout << zd::kUsage;
     return 0;
   }
+  zd::catchTerminationSignals();
   // Whatever goes wrong ends the run with a message and exit status 1, never with an escaped
   // exception.
   int code = 1;
   try {
     code = run(*cl);
+    if (const int signal = zd::terminationSignal())
+      std::cerr << "zone-defence: " << (signal == SIGHUP ? "SIGHUP" : "SIGTERM") << " received: ended as a quit\n";
   } catch (const std::exception& e) {
     std::cerr << "zone-defence: " << e.what() << '\n';
   } catch (...) {

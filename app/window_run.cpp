@@ -7,6 +7,7 @@
 
 #include "app/run_drivers.h"
 #include "app/save_failure_notice.h"
+#include "app/termination_signals.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -199,7 +200,7 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
   bool drawn = false;    // a drawn frame waits for its swap
   Uint64 last = SDL_GetPerformanceCounter();
   for (long long frame = 0;; ++frame) {
-    const bool quit = !events.poll() || Application::quitRequested();
+    const bool quit = !events.poll() || Application::quitRequested() || terminationSignal() != 0;
     const bool bounded = (cl.frames && frame >= *cl.frames) || (cl.seconds && elapsed >= *cl.seconds);
     if (quit || bounded) break;
     const Uint64 now = SDL_GetPerformanceCounter();
