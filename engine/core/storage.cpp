@@ -80,8 +80,14 @@ bool Storage::lockDataPath(std::string& error) {
   const std::string& dir = dataPath();
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    error = "data directory \"" + dir + "\" is not a directory and cannot be created";
-    return false;
+    // Tried once more for the reason, which setDataPath does not keep.
+    fs::create_directories(dir, ec);
+    std::error_code again;
+    if (!fs::is_directory(dir, again)) {
+      error = "data directory \"" + dir + "\" is not a directory and cannot be created: " +
+              (ec ? ec.message() : std::string("something else is there"));
+      return false;
+    }
   }
   if (session().lockFd >= 0 && session().lockedDir == dir && session().lockedBy == ::getpid()) return true;
   flush();  // the stale temporaries removed below are then none of this run's
