@@ -1,0 +1,73 @@
+#pragma once
+// BattleEvents: what happens in a battle, raised where it happens and heard by whoever cares
+// (the bounty, the zone objectives, the boxes, the battle report, feedback on screen). One per
+// scene, created on first use: `BattleEvents::of(scene)`. It goes with its scene, so a scene
+// change drops every listener and nothing of one battle reaches the next.
+//
+//   signal             raised by                                 when
+//   monsterDied        怪物属性 (monsters/monster_vitals)         health runs out: exactly once per
+//                                                                monster, never for a removal
+//                                                                without a fight (no-spawn volume,
+//                                                                self-removal, scene teardown)
+//   hit                怪物属性                                   any damage to a monster or a box
+//   buildingHit        Obstacle (field/obstacle)                  damage to a building
+//   buildingDestroyed  Obstacle                                  a building's health runs out
+//   boxBroken          GameBox (battle/reward_box)                a box's health runs out
+//   waveStarted        怪物难度 (monsters/spawn_director)         a timeline node sets the spawns
+//   battleEnded        Timebar (field/battle_clock)               the battle is decided
+//
+// Listen with a Subscription member: `deaths_ = BattleEvents::of(scene()).monsterDied.connect(...)`.
+// The handle disconnects when the component goes. Entities in an event are valid during the call
+// only; keep a Ref to hold one longer.
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
+#include "engine/core/signal.h"
+
+namespace zd {
+
+class Entity;
+
+// What dealt a blow.
+enum class HitKind {
+  MonsterWeapon,  // a monster's weapon (`by` is the striking monster)
+  Prop,           // a prop's blast, fire, spear, mine... (`by` is the prop)
+  Poison,         // poison over time (`by` is the poisoned monster itself)
+};
+
+struct MonsterHit {
+  Entity& target;  // the monster or box hit
+  Entity* by;      // the object that dealt it; null when unknown
+  HitKind kind;
+  float amount;    // health taken
+};
+
+struct MonsterDeath {
+  Entity& monster;  // the monster or box whose health ran out
+  Entity* killer;   // the object that dealt the last blow; null when unknown
+  HitKind kind;     // what the last blow was
+};
+
+struct BuildingHit {
+  Entity& building;
+  Entity* by;    // the striking monster
+  float amount;  // health taken
+};
+
+enum class BattleResult { Victory, Defeat };
+
+class BattleEvents : public SceneSystem {
+ public:
+  explicit BattleEvents(Scene&) {}
+  static BattleEvents& of(Scene& scene) { return scene.system<BattleEvents>(); }
+
+  Signal<const MonsterHit&> hit;
+  Signal<const MonsterDeath&> monsterDied;
+  Signal<const BuildingHit&> buildingHit;
+  Signal<Entity& /*building*/> buildingDestroyed;
+  Signal<Entity& /*box*/, Entity* /*breaker*/> boxBroken;
+  Signal<int /*battle second the wave starts at*/> waveStarted;
+  Signal<BattleResult> battleEnded;
+};
+
+}  // namespace zd
