@@ -457,6 +457,8 @@ void Scene::destroyNow(std::vector<Entity*> doomed) {
 }
 
 void Scene::destroyAll() {
+  // Stopped first: an onDestroy can tell a scene being replaced from a removal during play.
+  running_ = false;
   if (!roots_.empty()) destroyNow(roots_);
   destroyQueue_.clear();
   removedComponents_.clear();

@@ -93,7 +93,8 @@ class Scene {
   void runLateSystems(float dt);
   void runDestructions();
   void sendPause(bool paused);
-  // Destroys every entity now (onDestroy for each); used when the scene is replaced.
+  // Destroys every entity now (onDestroy for each, with running() already false); used when the
+  // scene is replaced.
   void destroyAll();
 
  private:

@@ -3,12 +3,13 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/economy/bounty.h"
-#include "game/economy/wallet.h"
 #include "game/monsters/monster_vitals.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -46,9 +47,10 @@ void GameBox::DeathAni() {
 
 void GameBox::onDestroy() {
   const MoneyEmeny* bounty = entity().getComponent<MoneyEmeny>();
-  if (!bounty || bounty->moneyValue == 0) return;  // removed without a reward
-  货币::Currency += Random::range(cmin, cmax);
-  货币::Currency蓝宝石 += Random::range(lmin, lmax);
+  // Removed without a reward, or with the scene being replaced.
+  if (!bounty || bounty->moneyValue == 0 || !scene().running()) return;
+  const int coins = Random::range(cmin, cmax);
+  Ledger::earn(LedgerReason::Box, Money{coins, Random::range(lmin, lmax)});
 }
 
 }  // namespace zd

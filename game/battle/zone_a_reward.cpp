@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/economy/wallet.h"
 #include "game/field/obstacle.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -39,7 +39,7 @@ void A区_奖励::onFixedStep() {
   times -= Time::delta();
   if (timesui) timesui->text = floatText(times);
   if (times > 0.0f) return;
-  货币::Currency += static_cast<int>(hp房子 * static_cast<float>(BonusTimes));
+  Ledger::earn(LedgerReason::ZoneReward, Money{static_cast<int>(hp房子 * static_cast<float>(BonusTimes)), 0});
   finish();
 }
 

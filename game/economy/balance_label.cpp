@@ -28,7 +28,7 @@ void BalanceGame::onFrame() {
 void BalanceGame::show() {
   Text* text = entity().getComponent<Text>();
   if (!text) return;
-  const int gained = Getcurrency当局的币 ? Getcurrency当局的币->currncy当局的币 : 0;
+  const int gained = Getcurrency当局的币 ? Getcurrency当局的币->shown->currncy当局的币 : 0;
   // Truncated toward zero, computed in single precision.
   const float shown = c * static_cast<float>(gained);
   text->text = ":" + std::to_string(static_cast<int>(shown));

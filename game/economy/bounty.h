@@ -1,6 +1,6 @@
 #pragma once
-// MoneyEmeny: the bounty of a monster or a breakable box. When its object is destroyed it adds
-// moneyValue to the coins; the wallet display notices the change at its next frame. Code that
+// MoneyEmeny: the bounty of a monster or a breakable box. When its object is destroyed during
+// play it pays moneyValue through the ledger (a scene being replaced pays nothing). Code that
 // removes a monster without a reward sets moneyValue to 0 first. Hook: onDestroy.
 
 #include "engine/core/component.h"

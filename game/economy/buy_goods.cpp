@@ -9,6 +9,7 @@
 #include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
 #include "game/item_bar/item_bar.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -70,12 +71,11 @@ void BuyGoods::Confirm() {
   if (!isOpen("Confirm") || !saveSystem) return;
   const int price = total();
   // A balance equal to the total is enough and leaves 0.
-  if (price > 货币::Currency) {
+  if (!Ledger::spend(LedgerReason::Purchase, Money{price, 0})) {
     Log::write("钱不够");
     Toasts::post("金币不够：需要 " + std::to_string(price) + "，现有 " + std::to_string(货币::Currency));
     return;
   }
-  货币::Currency -= price;
   const int added = static_cast<int>(buyValue->value());
   for (GoodsClass& entry : saveSystem->goods.goodsList) {
     if (entry.goodsName != buyGoods->name) continue;

@@ -10,6 +10,7 @@
 #include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
 #include "game/item_bar/item_bar.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -84,11 +85,10 @@ void PropPurchase::Buygoods(Entity* goods) {
     Log::write("PropPurchase.Buygoods: {0} is not an offer of this shop", goods ? goods->path() : "nothing");
     return;
   }
-  if (货币::Currency蓝宝石 < price->Currency蓝宝石) {
+  if (!Ledger::spend(LedgerReason::Unlock, Money{0, price->Currency蓝宝石})) {
     Toasts::post("蓝宝石不够：解锁" + goods->name + "需要 " + std::to_string(price->Currency蓝宝石));
     return;
   }
-  货币::Currency蓝宝石 -= price->Currency蓝宝石;
 
   Entity& tile = *price->goods;
   tile.setActive(true);

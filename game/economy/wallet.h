@@ -1,44 +1,36 @@
 #pragma once
-// 货币: the wallet. Its two static counters (WalletCounters) hold the coins and sapphires of the
-// whole run; every component may read and change them, and the save store reloads them from the
-// wallet file at each scene's creation. A wallet component is also a display: it shows both amounts as ":"
-// followed by the number, plays its object's sound when they change (per frame), counts the
-// coins gained in this scene, and on the object named "大厅金钱Text " (with the trailing space)
-// writes the wallet file after every change. Hooks: onFirstFrame, onFrame.
+// 货币: the wallet display. The coins and sapphires themselves are the static counters
+// (WalletCounters) that every component reads as 货币::Currency and 货币::Currency蓝宝石 and
+// that only the ledger (game/save_store/ledger.h) changes and saves. A wallet component shows
+// both amounts as ":" followed by the number, plays its object's sound when they change (per
+// frame) and counts the coins gained in this scene. Hooks: onFirstFrame, onFrame.
 
 #include "engine/core/component.h"
+#include "engine/core/runtime_state.h"
 #include "engine/ui/text.h"
-#include "game/save_store/save_system.h"
 #include "game/save_store/wallet_counters.h"
 
 namespace zd {
 
 class 货币 : public Component, public WalletCounters {
  public:
-  static constexpr const char* kSavingName = "大厅金钱Text ";
-
   Ref<Text> text蓝宝石;  // shows the sapphires
 
- private:
-  int currency蓝宝石 = 0;  // the sapphire amount last shown
-  int 存储币 = 0;          // the coin amount last shown
-  Ref<Text> text币;        // shows the coins: the Text on the wallet's own object
+  // What the display has shown, from its first frame on.
+  struct Shown {
+    int currency蓝宝石 = 0;   // the sapphire amount last shown
+    int 存储币 = 0;           // the coin amount last shown
+    Ref<Text> text币;         // shows the coins: the Text on the wallet's own object
+    int currncy当局的币 = 0;  // net change of the coins seen since the first frame
+  };
+  RuntimeState<Shown> shown;
 
- public:
-  int currncy当局的币 = 0;  // net change of the coins seen since the first frame
-  Ref<SaveSystem> saveSystem;
-
- private:
-  bool update金钱 = false;  // this display saves the wallet
-
- public:
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
   void onFrame() override;
 
  private:
   void showSapphires();
-  void save();
   void playSound();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/toast.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/save_file.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -23,21 +24,14 @@ bool isAchievementName(const std::string& name) {
 std::string filePath() { return SaveFile::path(SaveFile::k新手成就信息); }
 }  // namespace
 
-void SaveAchievement::fields(FieldVisitor& v) {
-  field(v, "achievementname", achievementname);
-  field(v, "achievement", achievement);
-  field(v, "achievementnames", achievementnames);
-  field(v, "button", button, kRequired);
-  field(v, "textachievement", textachievement);
-  field(v, "isupachievement", isupachievement);
-}
+void SaveAchievement::fields(FieldVisitor& v) { field(v, "button", button, kRequired); }
 
 void SaveAchievement::onFirstFrame() {
   if (auto* b = entity().getComponentInChildren<Button>(true))
-    textachievement = b->entity().getComponentInChildren<Text>(true);
-  achievement.achievementValue = std::vector<AchievementValue>(4);
+    state->textachievement = b->entity().getComponentInChildren<Text>(true);
+  state->achievement.achievementValue = std::vector<AchievementValue>(4);
   if (std::optional<Achievement> loaded = liadachievement()) {
-    achievement = std::move(*loaded);
+    state->achievement = std::move(*loaded);
     return;
   }
   InitializationValue();
@@ -45,9 +39,9 @@ void SaveAchievement::onFirstFrame() {
 }
 
 void SaveAchievement::onFrame() {
-  const std::size_t i = isupachievement;
-  if (i >= achievement.achievementValue.size()) return;
-  const AchievementValue& entry = achievement.achievementValue[i];
+  const std::size_t i = state->isupachievement;
+  if (i >= state->achievement.achievementValue.size()) return;
+  const AchievementValue& entry = state->achievement.achievementValue[i];
   // Names come from the save file: only the four achievements' operations are ever run.
   if (!isAchievementName(entry.name)) return;
   switch (entry.value) {
@@ -55,12 +49,12 @@ void SaveAchievement::onFrame() {
       schedule(entry.name + "1", 0.0f);
       break;
     case 1:
-      achievementname = entry.name;
-      if (textachievement) textachievement->text = entry.name;
+      state->achievementname = entry.name;
+      if (state->textachievement) state->textachievement->text = entry.name;
       setEnabled(false);
       break;
     case 2:
-      isupachievement = static_cast<std::uint8_t>(i + 1);
+      state->isupachievement = static_cast<std::uint8_t>(i + 1);
       break;
     default:
       break;
@@ -80,42 +74,41 @@ std::optional<Achievement> SaveAchievement::liadachievement() {
   return SaveFile::read<Achievement>(path);
 }
 
-void SaveAchievement::Saveachievement() { SaveFile::write(filePath(), achievement); }  // a failure is logged
+void SaveAchievement::Saveachievement() { SaveFile::write(filePath(), state->achievement); }  // a failure is logged
 
 void SaveAchievement::OnAchievement() {
   // One claim per shown achievement, however often the button is pressed before it runs.
-  if (!isAchievementName(achievementname) || isScheduled(achievementname)) return;
-  schedule(achievementname, 0.0f);
+  if (!isAchievementName(state->achievementname) || isScheduled(state->achievementname)) return;
+  schedule(state->achievementname, 0.0f);
 }
 
 void SaveAchievement::InitializationValue() {
-  achievement.achievementValue.resize(kNames.size());
+  state->achievement.achievementValue.resize(kNames.size());
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    achievementnames[i] = kNames[i];
-    achievement.achievementValue[i] = AchievementValue(0, kNames[i]);
+    state->achievementnames[i] = kNames[i];
+    state->achievement.achievementValue[i] = AchievementValue(0, kNames[i]);
   }
 }
 
 void SaveAchievement::check(std::size_t index, bool reached) {
-  if (index >= achievement.achievementValue.size() || !reached) return;
-  achievement.achievementValue[index].value += 1;
+  if (index >= state->achievement.achievementValue.size() || !reached) return;
+  state->achievement.achievementValue[index].value += 1;
   if (button) button->setEnabled(true);
 }
 
 void SaveAchievement::reward(std::size_t index, int coins, int sapphires) {
-  if (index >= achievement.achievementValue.size()) return;
-  货币::Currency += coins;
-  货币::Currency蓝宝石 += sapphires;
-  achievement.achievementValue[index].value += 1;
+  if (index >= state->achievement.achievementValue.size()) return;
+  Ledger::earn(LedgerReason::Achievement, Money{coins, sapphires});
+  state->achievement.achievementValue[index].value += 1;
   Toasts::post(std::string(kNames[index]) + "：获得 " + std::to_string(coins) + " 金币" +
                (sapphires > 0 ? "和 " + std::to_string(sapphires) + " 蓝宝石" : ""));
-  if (textachievement) textachievement->text.clear();
+  if (state->textachievement) state->textachievement->text.clear();
   if (button) button->setEnabled(false);
   Saveachievement();
 }
 
 void SaveAchievement::新人奖励1() {
-  if (!achievement.achievementValue.empty() && achievement.achievementValue[0].value == 0) check(0, true);
+  if (!state->achievement.achievementValue.empty() && state->achievement.achievementValue[0].value == 0) check(0, true);
 }
 void SaveAchievement::青铜奖励1() { check(1, 货币::Currency >= 200); }
 void SaveAchievement::白银奖励1() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/runtime_state.h"
 #include "game/persistence/achievement.h"
 
 namespace zd {
@@ -19,21 +20,18 @@ class Button;
 class Text;
 
 class SaveAchievement : public Component {
- private:
-  std::string achievementname;  // the achievement shown: the reward operation a click runs
-
- public:
-  Achievement achievement;  // the list in memory; its array is replaced at the first frame
-
- private:
-  std::vector<std::string> achievementnames = std::vector<std::string>(4);
-
  public:
   Ref<Button> button;  // the claim button; switched off, it ignores clicks
 
- private:
-  Ref<Text> textachievement;         // the claim button's label
-  std::uint8_t isupachievement = 0;  // index of the achievement watched
+  // What the component works with once it runs; the list comes from the file.
+  struct State {
+    std::string achievementname;  // the achievement shown: the reward operation a click runs
+    Achievement achievement;      // the list in memory; its array is replaced at the first frame
+    std::vector<std::string> achievementnames = std::vector<std::string>(4);
+    Ref<Text> textachievement;         // the claim button's label
+    std::uint8_t isupachievement = 0;  // index of the achievement watched
+  };
+  RuntimeState<State> state;
 
  public:
   void fields(FieldVisitor& v) override;

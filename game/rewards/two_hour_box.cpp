@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
-#include "game/economy/wallet.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -43,7 +43,7 @@ void Twohourbox::onFirstFrame() {
 
 void Twohourbox::Twohuorbox() {
   const int amount = between(1, 2000);
-  货币::Currency += amount;
+  Ledger::earn(LedgerReason::Chest, Money{amount, 0});
   popUp(textmoney, amount);
   Toasts::post("获得 " + std::to_string(amount) + " 金币");
 }
@@ -51,8 +51,7 @@ void Twohourbox::Twohuorbox() {
 void Twohourbox::AdvertisementBox() {
   const int coins = between(200, 2000);
   const int sapphires = between(1, 3);
-  货币::Currency += coins;
-  货币::Currency蓝宝石 += sapphires;
+  Ledger::earn(LedgerReason::Video, Money{coins, sapphires});
   popUp(textmoney, coins);
   popUp(text蓝宝石, sapphires);
   Toasts::post("获得 " + std::to_string(coins) + " 金币和 " + std::to_string(sapphires) + " 蓝宝石");

@@ -8,10 +8,9 @@
 #include "engine/core/storage.h"
 #include "engine/ui/toggle.h"
 #include "game/item_bar/item_bar.h"
-#include "game/persistence/currency.h"
 #include "game/persistence/local_clock.h"
 #include "game/persistence/save_file.h"
-#include "game/save_store/wallet_counters.h"
+#include "game/save_store/ledger.h"
 
 namespace zd {
 
@@ -50,20 +49,9 @@ void SaveSystem::onPause(bool /*paused*/) {
 
 // ---- wallet ----
 
-void SaveSystem::SaveSystemMoney() {
-  Currency record(WalletCounters::Currency, WalletCounters::Currency蓝宝石);
-  SaveFile::write(SaveFile::path(SaveFile::k信息), record);
-}
+void SaveSystem::SaveSystemMoney() { Ledger::save(); }
 
-void SaveSystem::LoadFromMoney() {
-  const std::string path = SaveFile::path(SaveFile::k信息);
-  if (auto record = SaveFile::read<Currency>(path)) {
-    WalletCounters::Currency = record->存储币;
-    WalletCounters::Currency蓝宝石 = record->存储蓝宝石;
-    return;
-  }
-  SaveSystemMoney();
-}
+void SaveSystem::LoadFromMoney() { Ledger::load(); }
 
 // ---- inventory and chosen items ----
 

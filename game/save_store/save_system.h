@@ -1,6 +1,6 @@
 #pragma once
 // SaveSystem: the save store, one per scene that keeps progress. At its creation (onCreate, before
-// any first frame of the scene) it loads the wallet into the WalletCounters (货币's), the
+// any first frame of the scene) it loads the wallet (through the Ledger), the
 // inventory, the settings with the daily reset of the advertisement counter and, where `chest` is
 // set, the chest countdown. Whenever the application is paused or resumed (onPause) it writes the
 // settings, the chosen items and the inventory, and in the lobby "大厅" also the clock and the chest.
@@ -36,7 +36,7 @@ class SaveSystem : public Component {
   void onCreate() override;            // the creation-time load
   void onPause(bool paused) override;  // the pause save, in both directions
 
-  // Wallet: "\信息.json" holds 货币::Currency and 货币::Currency蓝宝石.
+  // Wallet: "\信息.json" holds 货币::Currency and 货币::Currency蓝宝石 (Ledger::save and load).
   void SaveSystemMoney();
   void LoadFromMoney();
   // Inventory: "\物品信息.json" holds `goods`.

@@ -1,8 +1,8 @@
 #pragma once
-// WalletCounters: the coins and sapphires held, for the whole run. The save store loads them
-// from the wallet file at each scene's creation and writes them back; the wallet (货币,
-// game/economy) derives from this, so every component reads and changes them as 货币::Currency
-// and 货币::Currency蓝宝石. They live here, below both, so the store needs nothing of the wallet.
+// WalletCounters: the coins and sapphires held, for the whole run. Every component reads them as
+// 货币::Currency and 货币::Currency蓝宝石 (the wallet, game/economy, derives from this); only the
+// ledger (ledger.h) changes them, so every change is saved and heard. They live here, with the
+// ledger, below every floor that earns or spends.
 
 namespace zd {
 

@@ -1,5 +1,6 @@
 // Faults a new player met in the shipped lobby, each reached by clicks where a player clicks.
 
+#include "game/save_store/ledger.h"
 #include "tests/app/lobby_scene_fixture.h"
 
 namespace zd::test {
@@ -20,8 +21,7 @@ TEST_F(LobbySceneTest, TheNewcomerRewardAndTheNextMilestoneAreClaimedByClicks) {
   EXPECT_EQ(货币::Currency, 100);
 
   // The bronze milestone shows on the next visit once the coins reach 200.
-  货币::Currency = 200;
-  runFrames(1);  // the lobby's wallet display saves the balance
+  Ledger::earn(LedgerReason::Chest, Money{100, 0});  // the ledger saves the balance
   loadScene("大厅");
   runFrames(3);
   EXPECT_EQ(textOf("/Canvas/奖励面板/成就/领取成就/文字"), "青铜奖励");

@@ -124,8 +124,8 @@ TEST_F(PracticeFieldTest, BrokenBoxesPayIntoTheWalletFileAndTheResultCountsUpToT
   while (!at("/Canvas/胜利").activeSelf()) runFrames(30);
   runSeconds(8.0);  // the house reward's countdown, then the result's count-up
   EXPECT_TRUE(at("/Canvas/胜利/结算").activeSelf());
-  EXPECT_GT(wallet.currncy当局的币, gained) << "the house reward came on top";
-  EXPECT_EQ(at("/Canvas/胜利/结算/本局金币").getComponent<Text>()->text, ":" + std::to_string(wallet.currncy当局的币));
+  EXPECT_GT(wallet.shown->currncy当局的币, gained) << "the house reward came on top";
+  EXPECT_EQ(at("/Canvas/胜利/结算/本局金币").getComponent<Text>()->text, ":" + std::to_string(wallet.shown->currncy当局的币));
   EXPECT_EQ(saveText(SaveFile::k信息),
             "{\"存储币\":" + std::to_string(货币::Currency) + ",\"存储蓝宝石\":" + std::to_string(货币::Currency蓝宝石) + "}");
 }

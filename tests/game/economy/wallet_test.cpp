@@ -19,7 +19,7 @@ class WalletTest : public test::GameSceneTest {
  protected:
   // A scene with a store and a wallet display on an object of the given name.
   货币& walletNamed(const std::string& name, Scene& s) {
-    SaveSystem& store = makeStore(s);
+    makeStore(s);
     sapphires = &s.createEntity("蓝宝石Text").addComponent<Text>();
     Entity& e = s.createEntity(name);
     e.setActive(false);
@@ -28,7 +28,6 @@ class WalletTest : public test::GameSceneTest {
     sound = &e.addComponent<AudioSource>();
     sound->clip = "coin";
     货币& wallet = e.addComponent<货币>();
-    wallet.saveSystem = &store;
     wallet.text蓝宝石 = sapphires;
     e.setActive(true);
     return wallet;
@@ -40,10 +39,8 @@ class WalletTest : public test::GameSceneTest {
   AudioSource* sound = nullptr;
 };
 
-TEST_F(WalletTest, OnlyTheDisplayNamedWithTheTrailingSpaceSavesTheWallet) {
-  const std::vector<std::pair<std::string, bool>> names = {
-      {"大厅金钱Text ", true}, {"大厅金钱Text", false}, {"大厅金钱Text  ", false}, {"金钱Text ", false}};
-  for (const auto& [name, saves] : names) {
+TEST_F(WalletTest, NoDisplayWritesTheWalletWhateverItsName) {
+  for (const std::string name : {"大厅金钱Text ", "大厅金钱Text", "金钱Text "}) {
     test::TempDataDir dir;
     货币::Currency = 0;
     货币::Currency蓝宝石 = 0;
@@ -53,8 +50,7 @@ TEST_F(WalletTest, OnlyTheDisplayNamedWithTheTrailingSpaceSavesTheWallet) {
     货币::Currency蓝宝石 = 3;
     runFrames(1);
     EXPECT_EQ(coins->text, ":70") << '"' << name << '"';
-    EXPECT_EQ(saveText(SaveFile::k信息), saves ? R"({"存储币":70,"存储蓝宝石":3})" : R"({"存储币":0,"存储蓝宝石":0})")
-        << '"' << name << '"';
+    EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":0,"存储蓝宝石":0})") << '"' << name << '"';
   }
 }
 
@@ -64,7 +60,7 @@ TEST_F(WalletTest, TheFirstFrameShowsTheBalanceWithoutCountingItOrPlaying) {
   runFrames(1);
   EXPECT_EQ(coins->text, ":-35");
   EXPECT_EQ(sapphires->text, ":12");
-  EXPECT_EQ(w.currncy当局的币, 0);
+  EXPECT_EQ(w.shown->currncy当局的币, 0);
   EXPECT_FALSE(sound->isPlaying());
 }
 
@@ -91,13 +87,43 @@ TEST_F(WalletTest, ABountyPaysAtTheMonstersDestructionAndTheDisplayShowsItNextFr
 
   runFrames(1);
   EXPECT_EQ(coins->text, ":15");
-  EXPECT_EQ(w.currncy当局的币, 15);
+  EXPECT_EQ(w.shown->currncy当局的币, 15);
   EXPECT_TRUE(sound->isPlaying());
   EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":15,"存储蓝宝石":0})");
 
   sound->stop();
   runFrames(2);
   EXPECT_FALSE(sound->isPlaying()) << "one change, one sound";
+}
+
+TEST_F(WalletTest, AScenesBeingReplacedPaysNoBounty) {
+  Scene& battle = newScene("A区");
+  wallet(battle);
+  for (int i = 0; i < 3; ++i) battle.createEntity("怪物").addComponent<MoneyEmeny>().moneyValue = 15;
+  runFrames(1);
+  newScene("大厅");
+  EXPECT_EQ(货币::Currency, 0);
+  EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":0,"存储蓝宝石":0})");
+}
+
+// Content sets only the sapphire label; what the display has shown and counted is its own, and
+// a copy of a running display starts counting afresh.
+TEST_F(WalletTest, ContentSetsOnlyTheLabelAndACopyStartsFresh) {
+  Scene& s = newScene("A区");
+  货币& w = wallet(s);
+  runFrames(1);
+  货币::Currency = 250;
+  runFrames(1);
+  ASSERT_EQ(w.shown->currncy当局的币, 250);
+  const auto authored = fieldsToJson([&](FieldVisitor& v) { w.fields(v); });
+  EXPECT_EQ(authored.size(), 1u);
+  EXPECT_TRUE(authored.contains("text蓝宝石"));
+
+  货币& copy = *s.instantiate(w.entity()).getComponent<货币>();
+  EXPECT_EQ(copy.shown->currncy当局的币, 0);
+  EXPECT_EQ(copy.shown->存储币, 0);
+  EXPECT_FALSE(copy.shown->text币);
+  EXPECT_EQ(copy.text蓝宝石.get(), sapphires);
 }
 
 TEST_F(WalletTest, SpendingCountsAgainstTheCoinsOfThisScene) {
@@ -107,11 +133,11 @@ TEST_F(WalletTest, SpendingCountsAgainstTheCoinsOfThisScene) {
   runFrames(1);
   货币::Currency -= 100;
   runFrames(1);
-  EXPECT_EQ(w.currncy当局的币, 200);
+  EXPECT_EQ(w.shown->currncy当局的币, 200);
   EXPECT_EQ(coins->text, ":200");
   货币::Currency -= 250;
   runFrames(1);
-  EXPECT_EQ(w.currncy当局的币, -50);
+  EXPECT_EQ(w.shown->currncy当局的币, -50);
   EXPECT_EQ(coins->text, ":-50");
 }
 
@@ -121,7 +147,7 @@ TEST_F(WalletTest, TheBattleLabelCountsUpInTenStepsAndStops) {
   runFrames(1);
   货币::Currency = 250;
   runFrames(1);
-  ASSERT_EQ(w.currncy当局的币, 250);
+  ASSERT_EQ(w.shown->currncy当局的币, 250);
 
   Entity& e = s.createEntity("结算");
   e.setActive(false);
@@ -143,7 +169,7 @@ TEST_F(WalletTest, TheBattleLabelRunsExactlyTenSteps) {
   // 1000 coins make every step visible: an eleventh step would show :1100.
   Scene& s = newScene("A区");
   货币& w = wallet(s);
-  w.currncy当局的币 = 1000;
+  w.shown->currncy当局的币 = 1000;
   Entity& e = s.createEntity("结算");
   e.setActive(false);
   Text& label = e.addComponent<Text>();

@@ -42,7 +42,7 @@ class AchievementTest : public LobbyTest {
   }
   std::string stored() const { return Storage::readText(file()).value_or(""); }
   int watched() {
-    return fieldsToJson([&](FieldVisitor& v) { achievements->fields(v); })["isupachievement"].get<int>();
+    return achievements->state->isupachievement;
   }
 
   Button* button = nullptr;
@@ -113,6 +113,24 @@ TEST_F(AchievementTest, AllFourClaimedClimbsToTheEndAndStops) {
   EXPECT_EQ(watched(), 4);
   EXPECT_FALSE(button->enabled());
   EXPECT_EQ(货币::Currency, 100000);
+}
+
+// Content sets only the button: the watched index, the list and the shown name come from the
+// file, and a copy of the running panel starts from nothing.
+TEST_F(AchievementTest, ContentSetsOnlyTheButtonAndACopyStartsFresh) {
+  store(2, 2, 2, 2);
+  build();
+  runFrames(11);
+  ASSERT_EQ(watched(), 4);
+  const auto authored = fieldsToJson([&](FieldVisitor& v) { achievements->fields(v); });
+  EXPECT_EQ(authored.size(), 1u);
+  EXPECT_TRUE(authored.contains("button"));
+
+  auto* copy = scene().instantiate(achievements->entity()).getComponent<SaveAchievement>();
+  EXPECT_EQ(copy->state->isupachievement, 0);
+  EXPECT_TRUE(copy->state->achievement.achievementValue.empty());
+  EXPECT_FALSE(copy->state->textachievement);
+  EXPECT_NE(copy->button.get(), button) << "the copy's own button";
 }
 
 TEST_F(AchievementTest, AnEmptyFileIsTreatedAsMissing) {
