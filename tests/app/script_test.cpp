@@ -71,12 +71,49 @@ TEST(ScriptParse, AStepThatCannotBeReadNamesItsLine) {
       {"click \"open", "a quoted word is not closed"},
       {"drag 120%,5% a 1", "a screen point is X%,Y%"},
       {"quit now", "quit, alone"},
+      // Times that never end or are no time, and points nowhere.
+      {"wait inf", "\"inf\" is not a number of seconds from 0 to 1000000"},
+      {"wait 1e308", "\"1e308\" is not a number of seconds"},
+      {"wait nan", "\"nan\" is not a number of seconds"},
+      {"wait 1000000.5", "is not a number of seconds"},
+      {"hold W inf", "\"inf\" is not a number of seconds"},
+      {"waitfor 胜利 inf", "\"inf\" is not a number of seconds"},
+      {"joystick 0 0 inf", "\"inf\" is not a number of seconds"},
+      {"click nan%,nan%", "a screen point is X%,Y% with both from 0 to 100, not \"nan%,nan%\""},
+      {"click 5%,nan%", "a screen point is X%,Y%"},
+      {"drag 5%,5% -inf%,5% 1", "a screen point is X%,Y%"},
+      {"joystick nan 0 1", "a joystick value is a number from -1 to 1"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
     EXPECT_FALSE(parseScript(text, "t.txt", error)) << text;
     EXPECT_THAT(error, HasSubstr(message)) << text;
   }
+}
+
+TEST(ScriptParse, ALongWordIsCutInTheMessageAtACharacterBoundary) {
+  std::string error;
+  EXPECT_FALSE(parseScript("jump" + std::string(100000, 'x'), "t.txt", error));
+  EXPECT_EQ(error, "t.txt:1: unknown step \"jump" + std::string(76, 'x') +
+                       "…\" (steps: wait waitfor click keydown keyup press hold joystick drag screenshot quit)");
+  // 区 is three bytes: 26 of them fill 78 bytes, and the 27th would pass the 80th.
+  std::string zones;
+  for (int i = 0; i < 40; ++i) zones += "区";
+  EXPECT_FALSE(parseScript("hold " + zones + " 1", "t.txt", error));
+  std::string kept;
+  for (int i = 0; i < 26; ++i) kept += "区";
+  EXPECT_THAT(error, HasSubstr("unknown key \"" + kept + "…\" (keys:"));
+}
+
+TEST(ScriptParse, AByteOrderMarkBeforeTheFirstStepIsSkipped) {
+  std::string error;
+  const auto script = parseScript("\xEF\xBB\xBFwait 1\nquit\n", "t.txt", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps.size(), 2u);
+  EXPECT_EQ(script->steps[0].kind, ScriptStep::Kind::Wait);
+  // Only at the start: elsewhere it is part of a word.
+  EXPECT_FALSE(parseScript("wait 1\n\xEF\xBB\xBFwait 1", "t.txt", error));
+  EXPECT_THAT(error, HasSubstr("t.txt:2: unknown step"));
 }
 
 // A scene built in code with a joystick in the lower left and a button over its right half.
