@@ -35,7 +35,8 @@ double FrameTimeSummary::percentileMs(double p) const {
   long long seen = 0;
   for (std::size_t bin = 0; bin < kBins; ++bin) {
     seen += bins_[bin];
-    if (seen > rank) return std::min(middleOf(bin), maxMs_);
+    // The last bin also holds every longer time: only the maximum is known of them.
+    if (seen > rank) return bin + 1 < kBins ? std::min(middleOf(bin), maxMs_) : maxMs_;
   }
   return maxMs_;
 }

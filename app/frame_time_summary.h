@@ -19,7 +19,8 @@ class FrameTimeSummary {
   double meanMs() const { return count_ > 0 ? totalMs_ / static_cast<double>(count_) : 0.0; }
   double maxMs() const { return maxMs_; }
   // The time below which a share `p` (0 to 1) of the frames ran: the middle of the bin that
-  // holds that frame, clamped to the largest time seen. 0 before the first frame.
+  // holds that frame, clamped to the largest time seen (the largest itself past the last bin).
+  // 0 before the first frame.
   double percentileMs(double p) const;
 
  private:
