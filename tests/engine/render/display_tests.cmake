@@ -9,7 +9,7 @@ if(ZD_XVFB_RUN)
     COMMAND ${ZD_XVFB_RUN} -a -s "-screen 0 1280x720x24"
             $<TARGET_FILE:test_engine_render> --gtest_filter=ScreenshotTest.*)
   add_test(NAME render_app_screenshot
-    COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${ZD_XVFB_RUN} -DGAME=$<TARGET_FILE:zone-defence>
+    COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${ZD_XVFB_RUN} -DGAME=${ZD_GAME_COMMAND}
             -DCONTENT=${CMAKE_CURRENT_LIST_DIR}/content -DOUT=${CMAKE_CURRENT_BINARY_DIR}/render_app_screenshot.png
             -DDATA=${CMAKE_CURRENT_BINARY_DIR}/render_app_screenshot_data
             -P ${CMAKE_CURRENT_LIST_DIR}/app_screenshot.cmake)
@@ -17,6 +17,6 @@ if(ZD_XVFB_RUN)
 endif()
 # Each run keeps its saves in a data directory of its own: a game locks the one it uses.
 add_test(NAME render_app_without_display
-  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:zone-defence> -DCONTENT=${CMAKE_CURRENT_LIST_DIR}/content
+  COMMAND ${CMAKE_COMMAND} -DGAME=${ZD_GAME_COMMAND} -DCONTENT=${CMAKE_CURRENT_LIST_DIR}/content
           -DDATA=${CMAKE_CURRENT_BINARY_DIR}/render_app_without_display_data
           -P ${CMAKE_CURRENT_LIST_DIR}/app_without_display.cmake)
