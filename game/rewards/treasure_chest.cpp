@@ -58,6 +58,8 @@ void TreasureChest::onFrame() {
   times = 0.0f;  // the rest of the frame beyond the full second is dropped
 }
 
+void TreasureChest::onDestroy() { saveCountdown(); }
+
 void TreasureChest::Calculate() {
   // Without a store nothing was loaded: the chest is ready.
   if (!saveSystem) {
@@ -91,7 +93,15 @@ void TreasureChest::Receive宝箱() {
 
 void TreasureChest::OnSaveTreasuretims() {
   Receive宝箱();
+  saveCountdown();
   if (twohourbox) twohourbox->Twohuorbox();
+}
+
+// The catch-up counts from the saved clock, so both are written together.
+void TreasureChest::saveCountdown() {
+  if (!saveSystem) return;
+  saveSystem->Savedatetime();
+  saveSystem->SaveTreasuretims();
 }
 
 }  // namespace zd

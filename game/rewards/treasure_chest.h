@@ -2,8 +2,9 @@
 // TreasureChest: the lobby's treasure chest on a two-hour countdown. Once a second it shows the
 // time left as h:m:s (the value before the second is taken off), or "领取" with the claim button
 // enabled once the countdown has run out. At start-up it subtracts the time that passed since
-// the lobby was last paused (the save store keeps the clock and the countdown).
-// Hooks: onFirstFrame, onFrame.
+// the countdown was last saved (the save store keeps the clock and the countdown). It saves both
+// at a claim and when the lobby is left by any scene load, as well as at a pause (the store), so
+// no way out of the lobby finds the chest ready again. Hooks: onFirstFrame, onFrame, onDestroy.
 
 #include "engine/core/component.h"
 #include "game/persistence/chest_countdown.h"
@@ -29,13 +30,18 @@ class TreasureChest : public ChestCountdown {
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
   void onFrame() override;
+  void onDestroy() override;  // the lobby is left: the countdown and the clock are saved
 
   // The offline catch-up: takes the time since the saved clock off the countdown.
   void Calculate();
   // Starts a new two-hour countdown with the button disabled.
   void Receive宝箱();
-  // The claim: a new countdown, then 1 to 2000 coins from the timed box.
+  // The claim: a new countdown, saved at once with the clock, then 1 to 2000 coins from the
+  // timed box.
   void OnSaveTreasuretims();
+
+ private:
+  void saveCountdown();
 };
 
 }  // namespace zd
