@@ -17,11 +17,15 @@ class MeshRenderer : public Component {
   std::string mesh = "box";  // box, sphere, cylinder, capsule, cone or plane
   Material material;
   bool castShadows = true;
+  // Never moves (a building, a tree, a rock): its shadow is drawn once into the cached map of
+  // still things, and drawn again only when a static caster does change.
+  bool isStatic = false;
 
   void fields(FieldVisitor& v) override {
     field(v, "mesh", mesh);
     field(v, "material", material);
     field(v, "castShadows", castShadows);
+    field(v, "isStatic", isStatic);
   }
 
   // The shape to draw, nothing for an unknown mesh name (logged the first time it is asked).

@@ -38,8 +38,11 @@ void SceneView::gather(Scene& scene) {
       if (cutoff >= 1.0f) continue;  // dissolved away
       const glm::mat4 model = r->entity().transform().worldMatrix();
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-      const MeshBatch::Run run = cutoff > 0.0f ? (r->castShadows ? MeshBatch::DissolvingCasters : MeshBatch::DissolvingOnly)
-                                               : (r->castShadows ? MeshBatch::SolidCasters : MeshBatch::SolidOnly);
+      const MeshBatch::Run run =
+          cutoff > 0.0f      ? (r->castShadows ? MeshBatch::DissolvingCasters : MeshBatch::DissolvingOnly)
+          : !r->castShadows ? MeshBatch::SolidOnly
+          : r->isStatic     ? MeshBatch::StaticCasters
+                            : MeshBatch::SolidCasters;
       runs_[static_cast<int>(*kind)][run].push_back({model, r->material.color, normal[0], normal[1], normal[2], cutoff});
       ++renderers;
     }

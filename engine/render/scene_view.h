@@ -31,18 +31,22 @@ struct InstanceRange {
   int count = 0;
 };
 
-// The instances of one mesh kind in four consecutive runs, so that each pass draws what it
+// The instances of one mesh kind in five consecutive runs, so that each pass draws what it
 // needs with one call per run and only dissolving meshes pay for the dissolve: dissolving
-// non-casters, dissolving casters, solid casters, solid non-casters.
+// non-casters, dissolving casters, solid casters that may move, solid casters marked static
+// (their shadows are kept in a cached map), solid non-casters.
 struct MeshBatch {
-  enum Run { DissolvingOnly, DissolvingCasters, SolidCasters, SolidOnly, RunCount };
+  enum Run { DissolvingOnly, DissolvingCasters, SolidCasters, StaticCasters, SolidOnly, RunCount };
   std::vector<MeshInstance> instances;
   std::array<int, RunCount> runs{};  // lengths
 
   InstanceRange dissolving() const { return {0, runs[DissolvingOnly] + runs[DissolvingCasters]}; }
-  InstanceRange solid() const { return {dissolving().count, runs[SolidCasters] + runs[SolidOnly]}; }
+  InstanceRange solid() const {
+    return {dissolving().count, runs[SolidCasters] + runs[StaticCasters] + runs[SolidOnly]};
+  }
   InstanceRange dissolvingCasters() const { return {runs[DissolvingOnly], runs[DissolvingCasters]}; }
   InstanceRange solidCasters() const { return {dissolving().count, runs[SolidCasters]}; }
+  InstanceRange staticCasters() const { return {dissolving().count + runs[SolidCasters], runs[StaticCasters]}; }
 };
 
 struct SceneView {

@@ -160,22 +160,30 @@ void MeshPass::drawShadows(const SceneView& view) {
   const Light& light = *view.light;
   const Transform& eye = view.camera->entity().transform();
   const ShadowFit fit = ShadowMap::fit(eye.position(), eye.forward(), light.direction(), light.shadowDistance);
-  if (!shadowRefresh_.due(view, fit)) return;
-  shadowRefresh_.drawn(view, fit);
-  shadowMap_.begin(fit);
+  const ShadowRedraw redraw = shadowRefresh_.due(view, fit);
+  if (redraw == ShadowRedraw::None) return;
+  shadowRefresh_.drawn(view, fit, redraw);
   // The light's view is not mirrored: outward faces stay counter-clockwise. Only the faces
   // towards the light are drawn; the depth offset keeps them from shadowing themselves. The
   // casters are their low-polygon proxies: a 512-texel map cannot show the difference.
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
-  for (int dissolve = 0; dissolve < 2; ++dissolve) {
-    ShaderProgram& p = *depth_[dissolve];
-    p.use();
-    glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightViewProjection()));
-    drawRuns(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters, MeshDetail::ShadowProxy);
+  if (redraw == ShadowRedraw::All) {
+    staticShadows_.begin(shadowRefresh_.fit());
+    drawCasters(view, &MeshBatch::staticCasters, false);
   }
+  shadowMap_.beginFrom(staticShadows_);
+  for (int dissolve = 0; dissolve < 2; ++dissolve)
+    drawCasters(view, dissolve ? &MeshBatch::dissolvingCasters : &MeshBatch::solidCasters, dissolve);
   shadowMap_.end();
   glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::drawCasters(const SceneView& view, InstanceRange (MeshBatch::*run)() const, bool dissolve) {
+  ShaderProgram& p = *depth_[dissolve ? 1 : 0];
+  p.use();
+  glUniformMatrix4fv(p.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowRefresh_.fit().viewProjection));
+  drawRuns(view, run, MeshDetail::ShadowProxy);
 }
 
 void MeshPass::draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection) {

@@ -1,6 +1,8 @@
 #pragma once
 // MeshPass: draws a SceneView's meshes, one instanced call per mesh kind and run: the shadow
-// depth pass (when the light casts shadows and ShadowRefresh finds the last map stale), then the
+// depth pass (when the light casts shadows and ShadowRefresh finds the last maps stale: the
+// static casters into their cached map, then that map copied and the moving casters drawn
+// over it into the frame's map), then the
 // lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off, planes
 // first. Each combination of dissolve and shadows has its own compiled program, so a solid mesh
 // never pays for the dissolve noise (software GL runs every branch of a shader).
@@ -35,10 +37,13 @@ class MeshPass {
   static bool castsShadows(const SceneView& view);
   void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail,
                 KindGroup group = KindGroup::All);
+  // One run of casters into the bound shadow map, under the remembered fit.
+  void drawCasters(const SceneView& view, InstanceRange (MeshBatch::*run)() const, bool dissolve);
   ShaderProgram& lit(bool dissolve, bool shadows) { return *lit_[(dissolve ? 2 : 0) + (shadows ? 1 : 0)]; }
 
   MeshBuffers buffers_;
-  ShadowMap shadowMap_;
+  ShadowMap staticShadows_;  // the static casters alone
+  ShadowMap shadowMap_;      // the frame's: the static map with the moving casters over it
   ShadowRefresh shadowRefresh_;
   std::array<std::unique_ptr<ShaderProgram>, 4> lit_;    // by dissolve, shadows
   std::array<std::unique_ptr<ShaderProgram>, 2> depth_;  // by dissolve

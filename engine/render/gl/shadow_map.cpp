@@ -35,24 +35,36 @@ float ShadowFit::texel() const { return 2.0f * radius / ShadowMap::kSize; }
 ShadowFit ShadowMap::fit(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& lightDirection,
                          float distance) {
   const float radius = distance * 0.5f;
-  glm::vec3 centre = eye + forward * radius;
+  const float cell = radius * kFitCellShare;
   const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 view = glm::lookAt(centre - lightDirection * radius * 2.0f, centre, up);
-  // Snap the centre to whole texels so the shadows do not crawl as the camera moves.
-  const float texel = 2.0f * radius / kSize;
-  glm::vec4 c = view * glm::vec4(centre, 1.0f);
-  const glm::vec2 snapped = glm::floor(glm::vec2(c) / texel) * texel;
-  view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped.x - c.x, snapped.y - c.y, 0.0f)) * view;
-  return {glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * view, centre, lightDirection, radius};
+  // The light's axes (a rotation): the centre snaps to whole cells along each of them.
+  const glm::mat3 toLight(glm::lookAt(glm::vec3(0.0f), lightDirection, up));
+  const glm::vec3 inLight = toLight * (eye + forward * radius);
+  const glm::vec3 centre = glm::transpose(toLight) * (glm::round(inLight / cell) * cell);
+  const float half = radius + cell * 0.5f;
+  const glm::mat4 view = glm::lookAt(centre - lightDirection * half * 2.0f, centre, up);
+  return {glm::ortho(-half, half, -half, half, 0.0f, half * 4.0f) * view, centre, lightDirection, half};
 }
 
 void ShadowMap::begin(const ShadowFit& fit) {
   viewProjection_ = fit.viewProjection;
+  bindForDepth();
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::beginFrom(const ShadowMap& base) {
+  viewProjection_ = base.viewProjection_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, base.framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  bindForDepth();
+}
+
+void ShadowMap::bindForDepth() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
 }

@@ -19,7 +19,8 @@ float meshRadius(int kind) {
   return radii[kind];
 }
 
-InstanceRange casters(const MeshBatch& batch) {
+// Dissolving casters and solid casters that may move: one run after the other.
+InstanceRange movingCasters(const MeshBatch& batch) {
   const InstanceRange dissolving = batch.dissolvingCasters();
   return {dissolving.first, dissolving.count + batch.solidCasters().count};
 }
@@ -32,25 +33,32 @@ float movement(const glm::mat4& a, const glm::mat4& b, float radius) {
   return glm::length(glm::vec3(d[3])) + std::sqrt(linear) * radius;
 }
 
-// How far the covered part may move before the map is drawn again at once: a jump of the camera,
-// not its following.
-constexpr float kCoverageJumpTexels = 8.0f;
-
 }  // namespace
 
-ShadowRefresh::Staleness ShadowRefresh::staleness(const SceneView& view, const ShadowFit& fit) const {
-  if (!valid_ || fit.radius != fit_.radius) return Staleness::Changed;
-  const float texel = fit.texel();
-  const float coverageMoved = glm::length(fit.centre - fit_.centre);
+bool ShadowRefresh::staticStale(const SceneView& view, const ShadowFit& fit) const {
+  if (!valid_ || fit.radius != fit_.radius || fit.centre != fit_.centre) return true;
   // Turning the light by an angle moves a shadow cast from `radius` away by about angle × radius.
-  if (coverageMoved > kCoverageJumpTexels * texel ||
-      glm::length(fit.lightDirection - fit_.lightDirection) * fit.radius > texel)
-    return Staleness::Changed;
-  Staleness out = coverageMoved > texel ? Staleness::Moved : Staleness::Fresh;
+  if (glm::length(fit.lightDirection - fit_.lightDirection) * fit.radius > fit.texel()) return true;
   for (int k = 0; k < kMeshKindCount; ++k) {
     const MeshBatch& batch = view.meshes[k];
-    const InstanceRange range = casters(batch);
-    const std::vector<Caster>& before = casters_[k];
+    const InstanceRange range = batch.staticCasters();
+    const std::vector<glm::mat4>& before = static_[k];
+    if (static_cast<std::size_t>(range.count) != before.size()) return true;
+    // Still things give the same matrices frame after frame; any difference is a real change.
+    for (int i = 0; i < range.count; ++i)
+      if (batch.instances[static_cast<std::size_t>(range.first + i)].model != before[static_cast<std::size_t>(i)])
+        return true;
+  }
+  return false;
+}
+
+ShadowRefresh::Staleness ShadowRefresh::movingStaleness(const SceneView& view) const {
+  const float texel = fit_.texel();
+  Staleness out = Staleness::Fresh;
+  for (int k = 0; k < kMeshKindCount; ++k) {
+    const MeshBatch& batch = view.meshes[k];
+    const InstanceRange range = movingCasters(batch);
+    const std::vector<Caster>& before = moving_[k];
     if (static_cast<std::size_t>(range.count) != before.size()) return Staleness::Changed;
     const float radius = meshRadius(k);
     for (int i = 0; i < range.count; ++i) {
@@ -63,24 +71,40 @@ ShadowRefresh::Staleness ShadowRefresh::staleness(const SceneView& view, const S
   return out;
 }
 
-bool ShadowRefresh::due(const SceneView& view, const ShadowFit& fit) {
-  ++framesSinceDrawn_;
-  switch (staleness(view, fit)) {
-    case Staleness::Fresh: return false;
-    case Staleness::Moved: return framesSinceDrawn_ >= 2;
-    case Staleness::Changed: return true;
-  }
-  return true;
+ShadowRedraw ShadowRefresh::needed(const SceneView& view, const ShadowFit& fit) const {
+  if (staticStale(view, fit)) return ShadowRedraw::All;
+  return movingStaleness(view) == Staleness::Fresh ? ShadowRedraw::None : ShadowRedraw::Moving;
 }
 
-void ShadowRefresh::drawn(const SceneView& view, const ShadowFit& fit) {
-  valid_ = true;
+ShadowRedraw ShadowRefresh::due(const SceneView& view, const ShadowFit& fit) {
+  ++framesSinceDrawn_;
+  if (staticStale(view, fit)) return ShadowRedraw::All;
+  switch (movingStaleness(view)) {
+    case Staleness::Fresh: return ShadowRedraw::None;
+    case Staleness::Moved: return framesSinceDrawn_ >= 2 ? ShadowRedraw::Moving : ShadowRedraw::None;
+    case Staleness::Changed: return ShadowRedraw::Moving;
+  }
+  return ShadowRedraw::All;
+}
+
+void ShadowRefresh::drawn(const SceneView& view, const ShadowFit& fit, ShadowRedraw what) {
+  if (what == ShadowRedraw::None) return;
   framesSinceDrawn_ = 0;
-  fit_ = fit;
+  if (what == ShadowRedraw::All) {
+    valid_ = true;
+    fit_ = fit;
+    for (int k = 0; k < kMeshKindCount; ++k) {
+      const MeshBatch& batch = view.meshes[k];
+      const InstanceRange range = batch.staticCasters();
+      std::vector<glm::mat4>& out = static_[k];
+      out.clear();
+      for (int i = 0; i < range.count; ++i) out.push_back(batch.instances[static_cast<std::size_t>(range.first + i)].model);
+    }
+  }
   for (int k = 0; k < kMeshKindCount; ++k) {
     const MeshBatch& batch = view.meshes[k];
-    const InstanceRange range = casters(batch);
-    std::vector<Caster>& out = casters_[k];
+    const InstanceRange range = movingCasters(batch);
+    std::vector<Caster>& out = moving_[k];
     out.clear();
     for (int i = 0; i < range.count; ++i) {
       const MeshInstance& m = batch.instances[static_cast<std::size_t>(range.first + i)];

@@ -1,11 +1,14 @@
 #pragma once
-// ShadowRefresh: decides when the shadow map must be drawn again. Drawing it costs about as much
-// as drawing every caster once more, and in a battle most frames move nothing by as much as a
-// texel of the map. The map drawn last keeps serving while the light's direction, the covered
-// part of the world and every caster stay within one texel of where they were when it was
-// drawn; a shadow is then at most one texel behind its caster. A caster added, removed or
-// dissolving further, the light turning or the covered part jumping redraws it at once. Casters
-// and the covered part moving on redraw it at most every second frame: in a crowded battle
+// ShadowRefresh: decides when the shadow maps must be drawn again. The sun's shadows come from
+// two maps of one fit: the cached map of the static casters (buildings, trees, rocks), and the
+// frame's map, a copy of the cached one with the moving casters drawn over it.
+//
+// The cached map is drawn again (and the frame's with it) only when the fit changes (the
+// covered part moves to its next cell, the light turns by more than a texel, the shadow
+// distance changes) or a static caster is added, removed or moved. The frame's map keeps serving
+// while every moving caster stays within one texel of where it was when it was drawn; a shadow
+// is then at most one texel behind its caster. A moving caster added, removed or dissolving
+// further redraws it at once; moving on, at most every second frame: in a crowded battle
 // something always moves a texel, and a shadow one frame behind its caster (about 5 cm at a
 // monster's run) is not seen.
 
@@ -19,22 +22,33 @@
 
 namespace zd {
 
+enum class ShadowRedraw {
+  None,    // both maps serve as they are
+  Moving,  // the frame's map: the cached one copied, the moving casters drawn over it
+  All,     // the cached map of the static casters first, then the frame's
+};
+
 class ShadowRefresh {
  public:
-  // True when the map drawn for the remembered view no longer serves `view` under `fit`.
-  bool needed(const SceneView& view, const ShadowFit& fit) const { return staleness(view, fit) != Staleness::Fresh; }
-  // Whether to draw the map for this frame; call once a frame, and drawn() when it is drawn.
-  bool due(const SceneView& view, const ShadowFit& fit);
-  // The map has just been drawn for `view` under `fit`.
-  void drawn(const SceneView& view, const ShadowFit& fit);
+  // What the maps drawn for the remembered view need for `view` under `fit`, ignoring the
+  // frame-count rule of due().
+  ShadowRedraw needed(const SceneView& view, const ShadowFit& fit) const;
+  // What to draw this frame; call once a frame, and drawn() when something is drawn.
+  ShadowRedraw due(const SceneView& view, const ShadowFit& fit);
+  // The maps have just been drawn for `view`: both under `fit` for All, only the frame's for
+  // Moving (under the fit remembered, which it then keeps).
+  void drawn(const SceneView& view, const ShadowFit& fit, ShadowRedraw what);
+  // The fit both maps were drawn for.
+  const ShadowFit& fit() const { return fit_; }
 
  private:
   enum class Staleness {
     Fresh,
-    Moved,    // casters or the covered part moved on by more than a texel
-    Changed,  // anything else: drawn again at once
+    Moved,    // moving casters moved on by more than a texel
+    Changed,  // moving casters added, removed or dissolving further: drawn again at once
   };
-  Staleness staleness(const SceneView& view, const ShadowFit& fit) const;
+  bool staticStale(const SceneView& view, const ShadowFit& fit) const;
+  Staleness movingStaleness(const SceneView& view) const;
 
   struct Caster {
     glm::mat4 model;
@@ -44,7 +58,8 @@ class ShadowRefresh {
   bool valid_ = false;
   int framesSinceDrawn_ = 0;
   ShadowFit fit_;
-  std::array<std::vector<Caster>, kMeshKindCount> casters_;
+  std::array<std::vector<Caster>, kMeshKindCount> moving_;
+  std::array<std::vector<glm::mat4>, kMeshKindCount> static_;
 };
 
 }  // namespace zd
