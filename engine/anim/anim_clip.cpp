@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
+#include "engine/core/content_check.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -26,6 +27,10 @@ void AnimClip::advance(float dt) {
   if (!animator) animator = entity().getComponentInParent<Animator>();
   if (!animator || !animator->isActiveAndEnabled()) return;
   play(*animator, e->transform(), dt);
+}
+
+void AnimClip::checkContent(ContentCheck& check) const {
+  if (!fullPoseEvent.empty()) check.call("fullPoseEvent", &entity(), {}, fullPoseEvent);
 }
 
 void AnimClip::reachFullPose() {

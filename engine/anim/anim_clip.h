@@ -35,6 +35,7 @@ class AnimClip : public Component {
     field(v, "animator", animator);
     field(v, "fullPoseEvent", fullPoseEvent);
   }
+  void checkContent(ContentCheck& check) const override;
   void onEnable() override;
   void onDisable() override;
 

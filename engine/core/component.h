@@ -20,6 +20,7 @@ namespace zd {
 class Entity;
 class Scene;
 class Collider;
+class ContentCheck;
 struct Contact;
 struct PointerEvent;
 struct TypeInfo;
@@ -58,6 +59,9 @@ class Component : public Object {
 
   // Reflected fields, in declaration order.
   virtual void fields(FieldVisitor& /*v*/) {}
+  // Called by the content loader once the file that holds the component has loaded: names the
+  // calls by name the content sets up and refuses content the component cannot work with.
+  virtual void checkContent(ContentCheck& /*check*/) const {}
 
   Entity& entity() const { return *entity_; }
   Scene& scene() const;
@@ -70,7 +74,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   // Calls by name: a method registered for this component's type, with an optional argument.
-  // A delay of 0 runs after the step that scheduled it, never inside it.
+  // A delay of 0 runs after the step that scheduled it, never inside it. Scheduling a method the
+  // type never registered throws std::logic_error (only code schedules, by its own names).
   void schedule(std::string_view method, float delaySeconds, MethodArg arg = {});
   void scheduleRepeating(std::string_view method, float delaySeconds, float intervalSeconds);
   void cancelScheduled();                         // every pending call of this component

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/content_check.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/type_registry.h"
 
@@ -267,6 +268,7 @@ std::unique_ptr<Scene> ContentLoader::loadScene(const std::string& name, SceneMa
     if (it.key() != "entities" && it.key() != "config")
       throw ContentError(file.string() + ": unknown scene key \"" + it.key() + "\"");
   auto scene = std::make_unique<Scene>(name, manager);
+  scene->setContent(this);
   if (doc.contains("config")) scene->setConfig(doc["config"]);
   SceneBuilder builder(*this, *scene, file.string());
   if (doc.contains("entities")) {
@@ -274,7 +276,17 @@ std::unique_ptr<Scene> ContentLoader::loadScene(const std::string& name, SceneMa
     for (const json& e : doc["entities"]) builder.build(e, nullptr);
   }
   builder.resolveReferences();
+  ContentCheck check(*this, *scene, file.string());
+  for (Entity* root : scene->roots()) check.checkTree(*root);
   return scene;
+}
+
+void ContentLoader::readRecord(const std::string& name, const FieldsFn& visit) const {
+  if (!isPlainName(name)) throw ContentError("content record \"" + name + "\": not a plain file name");
+  const fs::path file = dir_ / (name + ".json");
+  const json doc = readJsonFile(file);
+  const std::string error = readFieldsFromJson(doc, visit, {.rejectUnknownKeys = true});
+  if (!error.empty()) throw ContentError(file.string() + ": " + error);
 }
 
 fs::path ContentLoader::templateFile(const std::string& name) const { return dir_ / "templates" / (name + ".json"); }
@@ -302,6 +314,7 @@ Entity& ContentLoader::templateRoot(const std::string& name) {
   Entity& root = builder.build(doc, nullptr);
   templates_[name] = &root;
   builder.resolveReferences();
+  ContentCheck(*this, *library_, file.string()).checkTree(root);
   return root;
 }
 

@@ -15,6 +15,11 @@
 // scene root), "../Icon" or "Icon" (from the entity), "." (the entity itself), "template:grenade",
 // or null.
 //
+// Once a scene or template has loaded, each of its components checks its content (see
+// content_check.h): a call by name that does not resolve fails the load like a broken reference.
+//
+// Records: `record<T>("zones")` reads content/zones.json into a T through T's field list.
+//
 // Limits: children nest at most kMaxDepth levels below a file's top entities (templates count
 // from their own root); deeper content is an error, never a stack overflow.
 
@@ -24,9 +29,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
@@ -51,13 +59,31 @@ class ContentLoader {
   bool templateExists(const std::string& name) const;
   std::filesystem::path templateFile(const std::string& name) const;
 
+  // The record in <content>/<name>.json, read on first use and kept for the loader's life; throws
+  // ContentError naming the file and the field (unknown keys included). A name holds one type.
+  template <Record T>
+  const T& record(const std::string& name) {
+    auto it = records_.find(name);
+    if (it == records_.end()) {
+      auto made = std::make_shared<T>();
+      readRecord(name, [&made](FieldVisitor& v) { made->fields(v); });
+      it = records_.emplace(name, std::pair{std::type_index(typeid(T)), std::shared_ptr<void>(made)}).first;
+    }
+    if (it->second.first != std::type_index(typeid(T)))
+      throw std::logic_error("content record \"" + name + "\" read as two types");
+    return *static_cast<const T*>(it->second.second.get());
+  }
+
   static constexpr int kMaxDepth = 64;
 
  private:
+  void readRecord(const std::string& name, const FieldsFn& visit) const;
+
   std::filesystem::path dir_;
   std::unique_ptr<Scene> library_;  // holds the templates; never runs
   std::map<std::string, Entity*, std::less<>> templates_;
   std::set<std::string, std::less<>> loadingTemplates_;  // guards template cycles
+  std::map<std::string, std::pair<std::type_index, std::shared_ptr<void>>, std::less<>> records_;
 };
 
 // A SceneManager loader that builds through `content`, which must outlive it.

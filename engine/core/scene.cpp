@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -304,11 +305,10 @@ void Scene::sendPause(bool paused) {
 
 void Scene::schedule(Component& c, std::string_view method, double delay, double interval, MethodArg arg) {
   if (c.removed_) return;
+  // Only code schedules, naming a method of the component's own type: a name the type never
+  // registered is a programming error, found by the first run of that code.
   const MethodInfo* m = c.type().method(method);
-  if (!m) {
-    Log::write("{0} has no method {1} to schedule", c.typeName(), method);
-    return;
-  }
+  if (!m) throw std::logic_error(std::string(c.typeName()) + " has no method " + std::string(method) + " to schedule");
   if (interval >= 0 && interval < 1e-4) interval = 1e-4;  // a zero interval would never end a phase
   delayed_.push_back(DelayedCall{time_ + std::max(0.0, delay), interval, false, c.cell(), m, std::string(method),
                                  std::move(arg), nextSequence_++});

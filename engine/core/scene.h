@@ -22,6 +22,7 @@
 
 namespace zd {
 
+class ContentLoader;
 class SceneManager;
 
 class Scene {
@@ -34,6 +35,9 @@ class Scene {
   const std::string& name() const { return name_; }
   // The manager that runs this scene; null for a scene built by hand in a test or a library.
   SceneManager* manager() const { return manager_; }
+  // The loader that built the scene (its records, its templates); null for a scene built in code.
+  ContentLoader* content() const { return content_; }
+  void setContent(ContentLoader* content) { content_ = content; }
 
   // Entities. A new entity is active and at the origin; under `parent` when given.
   Entity& createEntity(std::string name, Entity* parent = nullptr);
@@ -145,6 +149,7 @@ class Scene {
 
   std::string name_;
   SceneManager* manager_;
+  ContentLoader* content_ = nullptr;
   bool running_ = false;
   int building_ = 0;  // while > 0, new components wait to be activated
   double time_ = 0.0;

@@ -25,6 +25,7 @@ class Dismissable : public Component {
   std::vector<UiBinding> onBack;
 
   void fields(FieldVisitor& v) override { field(v, "onBack", onBack); }
+  void checkContent(ContentCheck& check) const override { checkAll(onBack, check, "onBack"); }
   void dismiss();
 };
 

@@ -19,6 +19,7 @@ class Button : public Component {
     field(v, "interactable", interactable);
     field(v, "onClick", onClick);
   }
+  void checkContent(ContentCheck& check) const override { checkAll(onClick, check, "onClick"); }
   void onPointerClick(const PointerEvent& event) override;
 };
 

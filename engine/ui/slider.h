@@ -26,6 +26,7 @@ class Slider : public Component, public PointerDragHandler {
   glm::vec4 handleColor{1.0f};
 
   void fields(FieldVisitor& v) override;
+  void checkContent(ContentCheck& check) const override { checkAll(onValueChanged, check, "onValueChanged"); }
   void onCreate() override;  // brings a value from content into the range, silently
 
   float value() const { return value_; }

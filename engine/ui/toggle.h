@@ -19,6 +19,7 @@ class Toggle : public Component {
   glm::vec4 checkColor{0.196f, 0.196f, 0.196f, 1.0f};  // the check mark drawn while on
 
   void fields(FieldVisitor& v) override;
+  void checkContent(ContentCheck& check) const override { checkAll(onValueChanged, check, "onValueChanged"); }
   void onPointerClick(const PointerEvent& event) override;
 
   bool isOn() const { return isOn_; }

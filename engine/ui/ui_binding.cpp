@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/content_check.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -73,6 +74,15 @@ void invokeAll(const std::vector<UiBinding>& bindings, const Component& source, 
   // A call may change the list (a copied control, a reloaded field): iterate over a copy.
   const std::vector<UiBinding> calls = bindings;
   for (const UiBinding& b : calls) b.invoke(source, value);
+}
+
+void checkAll(const std::vector<UiBinding>& bindings, ContentCheck& check, const char* field) {
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    const UiBinding& b = bindings[i];
+    const std::string where = std::string(field) + "[" + std::to_string(i) + "]";
+    if (b.component.empty()) check.fail(where, "binding ." + b.method + " names no component");
+    check.call(where, b.target.get(), b.component, b.method, b.passValue);
+  }
 }
 
 }  // namespace zd

@@ -19,6 +19,7 @@ namespace zd {
 
 class Entity;
 class Component;
+class ContentCheck;
 
 struct UiBinding {
   Ref<Entity> target;
@@ -39,5 +40,8 @@ struct UiBinding {
 
 // Invokes every binding in order.
 void invokeAll(const std::vector<UiBinding>& bindings, const Component& source, float value = 0.0f);
+
+// The load-time check of a control's bindings, held in its field `field` (see content_check.h).
+void checkAll(const std::vector<UiBinding>& bindings, ContentCheck& check, const char* field);
 
 }  // namespace zd

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/toasts.h"
 #include "engine/ui/text.h"
+#include "game/item_bar/chosen_items_store.h"
 
 namespace zd {
 
@@ -21,7 +22,7 @@ void ActivateTtem::ActivateTtems() {
 void ActivateTtem::ReGoodsPrefad() {
   saveSystem.assignFromEntity(scene().find(kSaveStoreName));
   if (goods) goods->RePrefad(&entity());
-  if (auto* store = static_cast<Component*>(saveSystem.object())) store->call("ChoiceGoods");
+  if (auto* store = dynamic_cast<ChosenItemsStore*>(saveSystem.object())) store->ChoiceGoods();
   scene().destroy(entity());
 }
 

@@ -3,8 +3,8 @@
 // remove it (lobby) and refresh its count text. The bar is found among the slot's ancestors (the
 // slot included) at its first frame. Hook: onFirstFrame.
 //
-// The save store stands above the bar (it saves the bar's records), so a removal reaches it by
-// its registered method "ChoiceGoods", not by its header.
+// The save store stands above the bar (it saves the bar's records), so a removal reaches it
+// through the bar's own ChosenItemsStore, which the store implements, not by its header.
 
 #include "engine/core/component.h"
 #include "game/item_bar/item_bar.h"

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "game/item_bar/chosen_items_store.h"
 #include "game/persistence/allocation.h"
 #include "game/persistence/chest_countdown.h"
 #include "game/persistence/goods_class_s.h"
@@ -24,7 +25,7 @@ namespace zd {
 class Goods;
 class 货币;
 
-class SaveSystem : public Component {
+class SaveSystem : public Component, public ChosenItemsStore {
  public:
   Ref<货币> Get;                 // the scene's wallet; no operation of the store uses it
   GoodsClassS goods;             // the inventory; the scene's record until the file is read
@@ -43,7 +44,7 @@ class SaveSystem : public Component {
   void SaveGoods();
   void LiadGoods();
   // Chosen items: "\选择物品信息.json" holds the names and counts of the bar's records, in order.
-  void ChoiceGoods();
+  void ChoiceGoods() override;
   // A new record read from the file (the store keeps no copy); none when the file did not exist,
   // which is then created holding the bar's current list.
   std::optional<GoodsClassS> LiadChoiceGoods();

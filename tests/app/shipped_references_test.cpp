@@ -49,6 +49,26 @@ TEST(ShippedScenesTest, EveryRequiredReferenceIsSet) {
   EXPECT_GE(scenes, 2);
 }
 
+// The loader checks every button, slider, toggle and back-key binding and every animation event
+// as a file loads: each shipped scene and template loads, so each of their calls by name resolves.
+TEST(ShippedScenesTest, EveryCallByNameInEveryShippedSceneAndTemplateResolves) {
+  registerGameTypes();
+  ContentLoader content(ZD_TEST_CONTENT_DIR);
+  for (const char* folder : {"scenes", "templates"})
+    for (const auto& file : std::filesystem::directory_iterator(content.contentDir() / folder)) {
+      if (file.path().extension() != ".json") continue;
+      const std::string name = file.path().stem().string();
+      try {
+        if (std::string(folder) == "scenes")
+          content.loadScene(name);
+        else
+          content.templateRoot(name);
+      } catch (const ContentError& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
+}
+
 TEST(ShippedScenesTest, EveryImageNamesAShippedSprite) {
   registerGameTypes();
   ContentLoader content(ZD_TEST_CONTENT_DIR);

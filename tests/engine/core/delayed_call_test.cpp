@@ -60,6 +60,15 @@ TEST_F(DelayedCallTest, CallsTakeTheirArgument) {
   EXPECT_TRUE(log.contains("wrong kind"));
 }
 
+// Only code schedules, by its own names: a name the type never registered fails at once, on the
+// first run of that code, instead of a log line when the call falls due.
+TEST_F(DelayedCallTest, SchedulingAMethodTheTypeLacksIsAProgrammingError) {
+  Recorder& r = recorder("r");
+  EXPECT_THROW(r.schedule("Cuont", 0.5f, 5), std::logic_error);
+  EXPECT_THROW(r.scheduleRepeating("Cuont", 0.0f, 1.0f), std::logic_error);
+  EXPECT_FALSE(r.isScheduled("Cuont"));
+}
+
 TEST_F(DelayedCallTest, RepeatingCallRepeatsUntilItsEntityIsDestroyed) {
   Recorder& r = recorder("r");
   r.scheduleRepeating("Ping", 1.0f, 0.5f);

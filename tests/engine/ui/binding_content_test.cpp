@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -75,6 +77,48 @@ TEST_F(BindingContentTest, ContentBindsControlsToMethodsByName) {
   ui().click(0, {960 + 50, 540 - 300});
   EXPECT_EQ(s.findPath("/Canvas/Offer")->getComponent<Probe>()->calls, std::vector<std::string>{"Say 买"});
   EXPECT_EQ(shop->calls, std::vector<std::string>{"Amount 8"});
+}
+
+// Every call by name that content sets up resolves when its file loads, or the load fails naming
+// the file, the entity and the name; nothing of the scene is built.
+TEST_F(BindingContentTest, ACallByNameThatDoesNotResolveFailsTheLoadNamingFileEntityAndName) {
+  const std::string offer = R"({"name": "offer", "components": [{"type": "RectTransform"}]})";
+  auto shopWith = [](const std::string& component) {
+    return R"({"entities": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Shop", "components": [{"type": "RectTransform"}, {"type": "Probe"}]},
+      {"name": "Buy", "components": [{"type": "RectTransform"}, )" + component + "]}]}]}";
+  };
+  auto button = [](const std::string& binding) { return R"({"type": "Button", "fields": {"onClick": [)" + binding + "]}}"; };
+  struct Case {
+    std::string scene;
+    std::string offer;
+    std::vector<std::string> mentions;
+  };
+  const std::vector<Case> cases = {
+      {shopWith(button(R"({"target": "../Shop", "component": "Probe", "method": "Pong"})")), offer,
+       {"shop.json", "/Canvas/Buy", "Button.onClick[0]", "Probe has no method \"Pong\""}},
+      {shopWith(button(R"({"target": "../Shop", "component": "Probe", "method": "Ping"}, {"target": "../Shop", "component": "Shopkeeper", "method": "Ping"})")),
+       offer, {"shop.json", "/Canvas/Buy", "Button.onClick[1]", "/Canvas/Shop has no component Shopkeeper"}},
+      {shopWith(button(R"({"component": "Probe", "method": "Ping"})")), offer,
+       {"shop.json", "/Canvas/Buy", "Button.onClick[0]", "Probe.Ping has no target"}},
+      {shopWith(button(R"({"target": "../Shop", "method": "Ping"})")), offer,
+       {"shop.json", "/Canvas/Buy", "Button.onClick[0]", "names no component"}},
+      {shopWith(R"({"type": "Slider", "fields": {"onValueChanged": [{"target": "../Shop", "component": "Probe", "method": "Say", "passValue": true}]}})"),
+       offer, {"shop.json", "/Canvas/Buy", "Slider.onValueChanged[0]", "Probe.Say cannot take the control's value"}},
+      {R"({"entities": [{"template": "offer", "name": "Offer"}]})",
+       R"({"name": "offer", "components": [{"type": "RectTransform"}, {"type": "Probe"},
+         {"type": "Button", "fields": {"onClick": [{"target": ".", "component": "Probe", "method": "Buy"}]}}]})",
+       {"offer.json", "/offer", "Button.onClick[0]", "Probe has no method \"Buy\""}},
+  };
+  for (const Case& c : cases) {
+    writeContent(c.scene, c.offer);
+    try {
+      content->loadScene("shop");
+      ADD_FAILURE() << c.scene << " loaded";
+    } catch (const ContentError& e) {
+      for (const std::string& m : c.mentions) EXPECT_THAT(e.what(), ::testing::HasSubstr(m)) << c.scene;
+    }
+  }
 }
 
 }  // namespace
