@@ -8,11 +8,10 @@
 #include "engine/core/whole_file.h"
 #include "game/battle/reward_box.h"
 #include "game/item_bar/item_bar.h"
-#include "game/economy/bounty.h"
 #include "game/economy/wallet.h"
 #include "game/field/battle_clock.h"
+#include "game/events/battle_events.h"
 #include "game/field/obstacle.h"
-#include "game/monsters/monster_vitals.h"
 #include "game/monsters/spawn_director.h"
 
 namespace zd {
@@ -74,8 +73,11 @@ void BattleReport::beginBattle(Scene& scene) {
   sapphiresStart_ = 货币::Currency蓝宝石;
   itemsAtStart_.clear();
   itemsSeen_ = false;
-  monsters_.clear();
   kills_ = livePeak_ = boxPeak_ = 0;
+  // A kill is a death that paid its bounty; removals without pay raise no death.
+  payments_ = BattleEvents::of(scene).bountyPaid.connect([this](const BountyPaid& paid) {
+    if (paid.kill) ++kills_;
+  });
   battleSeconds_ = 0.0;
   victorySecond_.reset();
   buildings_ = allOf<Obstacle>(scene);
@@ -98,25 +100,12 @@ void BattleReport::watchBattle(Scene& scene) {
   for (const Ref<Obstacle>& b : buildings_)
     if (standing(b)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
 
-  // A monster that is gone counts as a kill when it was dying and still worth its bounty when
-  // last seen: removals without pay zero the bounty or destroy a living monster.
-  for (const Tracked& t : monsters_)
-    if (!t.monster && t.dying && t.bounty > 0) ++kills_;
-  std::erase_if(monsters_, [](const Tracked& t) { return !t.monster; });
   // The live count is the spawn director's, the figure its cap holds; reward boxes carry the
   // same tag and are counted apart.
   const std::vector<Entity*> live = scene.findWithTag("enemy");
   livePeak_ = std::max(livePeak_, 怪物难度::enemyvalue);
   const auto boxes = std::count_if(live.begin(), live.end(), [](Entity* e) { return e->getComponent<GameBox>(); });
   boxPeak_ = std::max(boxPeak_, static_cast<int>(boxes));
-  for (Entity* e : live) {
-    auto it = std::find_if(monsters_.begin(), monsters_.end(), [&](const Tracked& t) { return t.monster.get() == e; });
-    if (it == monsters_.end()) it = monsters_.insert(monsters_.end(), Tracked{Ref<Entity>(e)});
-    const MoneyEmeny* bounty = e->getComponent<MoneyEmeny>();
-    const 怪物属性* vitals = e->getComponent<怪物属性>();
-    it->bounty = bounty ? bounty->moneyValue : 0;
-    it->dying = vitals && vitals->hp <= 0;
-  }
 }
 
 nlohmann::ordered_json BattleReport::toJson() const {

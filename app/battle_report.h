@@ -16,6 +16,7 @@
 
 #include "app/frame_time_summary.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "game/item_bar/item_bar.h"
 
 namespace zd {
@@ -38,11 +39,6 @@ class BattleReport {
   bool write(const std::string& file, std::string& error) const;
 
  private:
-  struct Tracked {
-    Ref<Entity> monster;
-    int bounty = 0;  // its bounty when last seen
-    bool dying = false;  // its health had run out when last seen
-  };
   void beginBattle(Scene& scene);
   void watchBattle(Scene& scene);
 
@@ -52,7 +48,7 @@ class BattleReport {
   int coinsStart_ = 0, coinsEnd_ = 0, sapphiresStart_ = 0, sapphiresEnd_ = 0;
   std::map<std::string, int> itemsAtStart_, itemsLeft_;
   bool itemsSeen_ = false;
-  std::vector<Tracked> monsters_;
+  Subscription payments_;  // of the battle being watched; gone with its scene
   int kills_ = 0;
   int livePeak_ = 0;
   int boxPeak_ = 0;

@@ -3,11 +3,11 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scene.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
-#include "game/economy/bounty.h"
+#include "engine/core/scene.h"
+#include "game/events/battle_events.h"
 #include "game/monsters/monster_vitals.h"
 #include "game/save_store/ledger.h"
 
@@ -17,6 +17,18 @@ void GameBox::fields(FieldVisitor& v) {
   boxRangeFields(v, *this);
   field(v, "meshRenderer", meshRenderer);
   field(v, "value", value);
+}
+
+void GameBox::onCreate() {
+  BattleEvents& events = BattleEvents::of(scene());
+  deaths_ = events.monsterDied.connect([this, &events](const MonsterDeath& death) {
+    if (&death.monster == &entity()) events.boxBroken.raise(entity(), death.killer);
+  });
+  payments_ = events.bountyPaid.connect([this](const BountyPaid& paid) {
+    if (&paid.object != &entity()) return;
+    const int coins = Random::range(cmin, cmax);
+    Ledger::earn(LedgerReason::Box, Money{coins, Random::range(lmin, lmax)});
+  });
 }
 
 void GameBox::onFirstFrame() {
@@ -43,14 +55,6 @@ void GameBox::DeathAni() {
   value += kDissolveStep;
   if (meshRenderer) meshRenderer->setFloat("_Cutoff", value);
   Log::write("a");
-}
-
-void GameBox::onDestroy() {
-  const MoneyEmeny* bounty = entity().getComponent<MoneyEmeny>();
-  // Removed without a reward, or with the scene being replaced.
-  if (!bounty || bounty->moneyValue == 0 || !scene().running()) return;
-  const int coins = Random::range(cmin, cmax);
-  Ledger::earn(LedgerReason::Box, Money{coins, Random::range(lmin, lmax)});
 }
 
 }  // namespace zd

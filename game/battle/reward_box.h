@@ -1,12 +1,13 @@
 #pragma once
 // GameBox: a breakable reward box. It carries monster vitals (it takes damage and dies like a
 // monster) and a bounty. At its first frame it rolls its health; the player's avatar pushes it
-// away on contact; when it breaks (Death, called by its death animation) its particles play and
-// it dissolves step by step (DeathAni every 0.05 s) until the vitals destroy it; destroyed with
-// its bounty still on, it pays extra coins and sapphires.
-// Hooks: onFirstFrame, onCollisionEnter, onDestroy.
+// away on contact. When its health runs out it raises BattleEvents::boxBroken; when its bounty is
+// paid for that kill it pays extra coins and sapphires. Its death animation then calls Death:
+// its particles play and it dissolves step by step (DeathAni every 0.05 s) until the vitals
+// destroy it. Hooks: onCreate, onFirstFrame, onCollisionEnter.
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace zd {
@@ -44,14 +45,17 @@ class GameBox : public Component {
   float value = 0.0f;                // the cut-off reached so far
 
   void fields(FieldVisitor& v) override;
+  void onCreate() override;
   void onFirstFrame() override;
   void onCollisionEnter(const Contact& contact) override;
-  void onDestroy() override;
 
   // The box breaks: particles, then the dissolve steps.
   void Death();
   // One dissolve step.
   void DeathAni();
+
+ private:
+  Subscription deaths_, payments_;
 };
 
 }  // namespace zd

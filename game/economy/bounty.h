@@ -1,9 +1,13 @@
 #pragma once
-// MoneyEmeny: the bounty of a monster or a breakable box. When its object is destroyed during
-// play it pays moneyValue through the ledger (a scene being replaced pays nothing). Code that
-// removes a monster without a reward sets moneyValue to 0 first. Hook: onDestroy.
+// MoneyEmeny: the bounty of a monster or a breakable box. It pays moneyValue through the ledger once:
+// when its object's death is a paid kill (paysFor), or when a living monster leaves the field
+// (怪物属性::leaveAfter). A removal without either pays nothing. Each payment is raised as
+// BattleEvents::bountyPaid. The scene's BountyPayer hears the deaths for every bounty.
+// Hook: onCreate.
 
 #include "engine/core/component.h"
+#include "engine/core/scene_system.h"
+#include "game/events/battle_events.h"
 
 namespace zd {
 
@@ -12,7 +16,32 @@ class MoneyEmeny : public Component {
   int moneyValue = 0;  // coins the object is worth
 
   void fields(FieldVisitor& v) override { field(v, "moneyValue", moneyValue); }
-  void onDestroy() override;
+  void onCreate() override;
+
+  // A kill pays unless the dead was of the player's side or a hostile monster's weapon struck
+  // the last blow.
+  static bool paysFor(const MonsterDeath& death);
+  // Pays once; later calls do nothing.
+  void pay(bool kill);
+
+ private:
+  // Whether this bounty was paid; a copy (a new monster) starts unpaid.
+  struct PaidFlag {
+    PaidFlag() = default;
+    PaidFlag(const PaidFlag&) {}
+    PaidFlag& operator=(const PaidFlag&) = delete;
+    bool value = false;
+  };
+  PaidFlag paid_;
+};
+
+// Pays the bounty of every paid kill of its scene; the first bounty created makes it.
+class BountyPayer : public SceneSystem {
+ public:
+  explicit BountyPayer(Scene& scene);
+
+ private:
+  Subscription deaths_;
 };
 
 }  // namespace zd

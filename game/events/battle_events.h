@@ -10,6 +10,7 @@
 //                                                                without a fight (no-spawn volume,
 //                                                                self-removal, scene teardown)
 //   hit                怪物属性                                   any damage to a monster or a box
+//   bountyPaid         MoneyEmeny (economy/bounty)                a bounty goes into the coins
 //   buildingHit        Obstacle (field/obstacle)                  damage to a building
 //   buildingDestroyed  Obstacle                                  a building's health runs out
 //   boxBroken          GameBox (battle/reward_box)                a box's health runs out
@@ -30,9 +31,11 @@ class Entity;
 
 // What dealt a blow.
 enum class HitKind {
-  MonsterWeapon,  // a monster's weapon (`by` is the striking monster)
-  Prop,           // a prop's blast, fire, spear, mine... (`by` is the prop)
-  Poison,         // poison over time (`by` is the poisoned monster itself)
+  Direct,            // health set by other means (content, a test): no one to blame
+  HostileWeapon,     // a hostile monster's weapon (`by` is the striking monster)
+  PlayerSideWeapon,  // the weapon of a monster turned to the player's side
+  Prop,              // a prop's blast, fire, spear, mine, dart (`by` is the prop's object)
+  Poison,            // poison over time (`by` is null)
 };
 
 struct MonsterHit {
@@ -44,8 +47,15 @@ struct MonsterHit {
 
 struct MonsterDeath {
   Entity& monster;  // the monster or box whose health ran out
-  Entity* killer;   // the object that dealt the last blow; null when unknown
-  HitKind kind;     // what the last blow was
+  Entity* killer;   // the object that dealt the last blow, when it is still there
+  HitKind kind;     // what the last blow was (the last one that left it at 0 or below)
+};
+
+// A bounty paid into the coins: at a paid kill (`kill`), or as a turned monster's time runs out.
+struct BountyPaid {
+  Entity& object;  // the monster or box
+  int coins;       // its bounty, above 0
+  bool kill;       // false for a monster that left the field alive
 };
 
 struct BuildingHit {
@@ -63,6 +73,7 @@ class BattleEvents : public SceneSystem {
 
   Signal<const MonsterHit&> hit;
   Signal<const MonsterDeath&> monsterDied;
+  Signal<const BountyPaid&> bountyPaid;
   Signal<const BuildingHit&> buildingHit;
   Signal<Entity& /*building*/> buildingDestroyed;
   Signal<Entity& /*box*/, Entity* /*breaker*/> boxBroken;

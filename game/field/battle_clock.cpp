@@ -4,6 +4,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/render/light.h"
+#include "game/events/battle_events.h"
 
 namespace zd {
 
@@ -33,6 +34,10 @@ void Timebar::tick(float dt) {
     if (timebar) timebar->setValue(Currentduration);
     if (Currentduration >= kVictorySecond) {
       if (finish胜利) finish胜利->setActive(true);
+      if (!won_) {
+        won_ = true;
+        BattleEvents::of(scene()).battleEnded.raise(BattleResult::Victory);
+      }
     } else if (Currentduration > kFadeAfterSecond && istyrotite) {
       isintensity = true;
     }

@@ -2,7 +2,8 @@
 // Timebar: the battle clock. It counts whole seconds of play from 0 in the static
 // Currentduration (which the spawn director and the box spawner read), shows them on its slider,
 // turns the sun step by step, dims it late in the battle to a fixed end state, and from 360 s on
-// shows the victory object every second. Nothing here ends a battle in defeat.
+// shows the victory object every second; the first of those seconds raises
+// BattleEvents::battleEnded with a victory. Nothing here ends a battle in defeat.
 // Hooks: onFirstFrame (start), onFrame (tick).
 
 #include "engine/core/component.h"
@@ -47,6 +48,8 @@ class Timebar : public Component {
 
  private:
   void reachEndState();
+
+  bool won_ = false;  // the victory was raised
 };
 
 }  // namespace zd

@@ -1,7 +1,8 @@
 #pragma once
-// Obstacle: a building's health, its health bar and its death. Monster attacks subtract from
-// obstacleHp; every fixed step the building checks it: below 0 (not at 0) it dissolves when it
-// has a dissolve effect, or is destroyed at once otherwise, and the bar shows the health.
+// Obstacle: a building's health, its health bar and its death. Monster attacks go through hurt()
+// (raising BattleEvents::buildingHit); every fixed step the building checks obstacleHp: below 0
+// (not at 0) it dissolves when it has a dissolve effect, or is destroyed at once otherwise (the
+// first such step raises buildingDestroyed), and the bar shows the health.
 // The house "房子" of zone A is such a building. Hooks: onFirstFrame, onFixedStep.
 
 #include "engine/core/component.h"
@@ -22,6 +23,19 @@ class Obstacle : public Component {
   }
   void onFirstFrame() override { isui = static_cast<bool>(obstacleHpSlider); }
   void onFixedStep() override;
+
+  // Takes `amount` of health, struck by `by` (the monster).
+  void hurt(float amount, Entity* by);
+
+ private:
+  // Whether the destruction was raised; a copy starts standing.
+  struct FallenFlag {
+    FallenFlag() = default;
+    FallenFlag(const FallenFlag&) {}
+    FallenFlag& operator=(const FallenFlag&) = delete;
+    bool value = false;
+  };
+  FallenFlag fallen_;
 };
 
 }  // namespace zd

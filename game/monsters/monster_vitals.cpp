@@ -20,16 +20,33 @@ void 怪物属性::onFixedStep() {
   if (hpUI && hpUI->value() != hp) hpUI->setValue(hp);
 }
 
+void 怪物属性::hurt(float amount, Entity* by, HitKind kind) {
+  hp -= amount;
+  if (hp <= 0.0f && isdeath_) {
+    lethal_.by = by;
+    lethal_.kind = kind;
+  } else {
+    lethal_ = LastBlow();
+  }
+  BattleEvents::of(scene()).hit.raise({entity(), by, kind, amount});
+}
+
 void 怪物属性::die() {
   Entity& self = entity();
   if (auto* agent = self.getComponent<NavAgent>()) agent->speed = 0.0f;
   if (auto* animator = self.getComponent<Animator>()) animator->setBool(kDeathBool, true);
   if (auto* dissolve = self.getComponent<A区_destroy特效>()) dissolve->setEnabled(true);
   isdeath_ = false;
-  // A monster of the player's side pays nothing when it dies.
-  if (self.tag == "enemyPlayer")
-    if (auto* bounty = self.getComponent<MoneyEmeny>()) bounty->moneyValue = 0;
   self.scene().destroy(self, enemydisappear);
+  BattleEvents::of(self.scene()).monsterDied.raise({self, lethal_.by.get(), lethal_.kind});
+}
+
+void 怪物属性::leaveAfter(float seconds) { schedule("LeaveField", seconds); }
+
+void 怪物属性::LeaveField() {
+  if (isdeath_)
+    if (auto* bounty = entity().getComponent<MoneyEmeny>()) bounty->pay(false);
+  scene().destroy(entity());
 }
 
 void 怪物属性::countInLiveTotal() {

@@ -1,7 +1,10 @@
 #pragma once
-// 怪物属性: a monster's health, walking speed, health bar and death. Other code changes `hp`
-// directly; the first fixed step that finds it at 0 or below stops the monster, plays its death,
-// switches on its dissolve (zone A) and destroys it `enemydisappear` seconds later.
+// 怪物属性: a monster's health, walking speed, health bar and death. Blows go through hurt(),
+// which raises the hit and remembers the last blow that left the health at 0 or below; code may
+// also set `hp` directly. The first fixed step that finds it at 0 or below stops the monster,
+// plays its death, switches on its dissolve (zone A), raises the death once (with that last blow)
+// and destroys it `enemydisappear` seconds later. A removal without that death (the no-spawn
+// volume, the end of the scene) raises nothing, so it pays nothing and counts as no kill.
 // Hooks: onCreate, onFixedStep, onDestroy.
 //
 // The live count 怪物难度::enemyvalue holds exactly the monsters the spawn director created that
@@ -10,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/slider.h"
+#include "game/events/battle_events.h"
 
 namespace zd {
 
@@ -32,6 +36,13 @@ class 怪物属性 : public Component {
   void onFixedStep() override;
   void onDestroy() override;
 
+  // Takes `amount` of health, dealt by `by` (null when nothing in the scene dealt it).
+  void hurt(float amount, Entity* by, HitKind kind);
+  // After `seconds` a monster still alive leaves the field, paying its bounty as it goes (a
+  // monster turned to the player's side whose time runs out); a dead one is removed.
+  void leaveAfter(float seconds);
+  void LeaveField();
+
   // True until the death sequence has run.
   bool isdeath() const { return isdeath_; }
   // Counts this monster in the live count once; the spawn director calls it for what it creates.
@@ -48,9 +59,18 @@ class 怪物属性 : public Component {
     CountedFlag& operator=(const CountedFlag&) = delete;
     bool value = false;
   };
+  // The last blow that left the health at 0 or below; a copy starts unharmed.
+  struct LastBlow {
+    LastBlow() = default;
+    LastBlow(const LastBlow&) {}
+    LastBlow& operator=(const LastBlow&) = default;
+    Ref<Entity> by;
+    HitKind kind = HitKind::Direct;
+  };
 
   bool isdeath_ = true;
   CountedFlag counted_;
+  LastBlow lethal_;
 };
 
 }  // namespace zd

@@ -19,7 +19,7 @@ namespace zd {
 
 void registerGameMonstersTypes() {
   auto& registry = TypeRegistry::instance();
-  registry.component<怪物属性>("怪物属性");
+  registry.component<怪物属性>("怪物属性").method("LeaveField", &怪物属性::LeaveField);
   registry.component<EnemyLowHealthRampage>("EnemyLowHealthRampage");
   registry.component<怪物ui属性>("怪物ui属性");
   registry.component<EnemyAI>("EnemyAI").method("RandomPos", &EnemyAI::RandomPos).method("Enemypos", &EnemyAI::Enemypos);

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/events/battle_events.h"
 #include "game/field/battle_clock.h"
 #include "game/monsters/monster_vitals.h"
 #include "game/monsters/zone_feature.h"
@@ -40,6 +41,7 @@ void 怪物难度::onFrame() {
     counts = it->second;
     Timefors(second);
     timeSettingsZd_.erase(it);
+    BattleEvents::of(scene()).waveStarted.raise(second);
   }
   Difficulty();
 }

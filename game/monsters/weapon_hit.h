@@ -1,8 +1,8 @@
 #pragma once
 // Enemyisattack: a monster's weapon, a trigger on a direct child of the monster's root that the
 // attack clip swings in and out. Each entry into a body of the tag it is pointed at is one hit of
-// `attack`: on a monster's hp or a building's obstacleHp. A lethal blow by a hostile monster
-// zeroes the victim's bounty; any blow that kills a monster of the player's side does too.
+// `attack`: on a monster's health or a building's, as a blow of the weapon's monster (its side
+// decides whether a kill pays the victim's bounty).
 // Hook: onTriggerEnter (other triggers, such as sensors, are not bodies and take no hits).
 
 #include <string>
@@ -24,7 +24,6 @@ class Enemyisattack : public Component {
 
  private:
   void hitMonster(Entity& victim);
-  void hitPlayerSideMonster(Entity& victim);
   void hitBuilding(Entity& building);
 };
 

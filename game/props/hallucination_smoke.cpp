@@ -41,7 +41,7 @@ void Prop致幻烟雾弹::turn(Entity& monster) {
     tselfexplosion->transform().setParent(&monster);
     tselfexplosion->transform().localPosition = glm::vec3(0.0f);
   }
-  scene().destroy(monster, kTurned);
+  if (auto* vitals = monster.getComponent<怪物属性>()) vitals->leaveAfter(kTurned);
   setEnabled(false);
 }
 

@@ -46,7 +46,7 @@ void IceTime::DecelerationAttribute() {
 void IceTime::PoisoningAttribute() {
   timeDamageValue += Time::delta();
   if (timeDamageValue <= kPoisonInterval) return;
-  if (auto* vitals = entity().getComponent<怪物属性>()) vitals->hp -= damageValue;
+  if (auto* vitals = entity().getComponent<怪物属性>()) vitals->hurt(damageValue, nullptr, HitKind::Poison);
   timeDamageValue = 0.0f;
 }
 

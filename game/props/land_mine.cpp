@@ -14,7 +14,7 @@ void 地雷::onTriggerEnter(Collider& other) {
   怪物属性* victim = enemyVitals(other);
   if (!victim) return;
   hide(Body::First);
-  victim->hp -= hurt;
+  victim->hurt(hurt, &entity(), HitKind::Prop);
   show(selfexplosion);
   playSound();
   // Switched off, the volume reports nothing more: only the monster that set it off is hurt.

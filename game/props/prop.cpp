@@ -63,14 +63,14 @@ Entity* enemyBody(const Collider& other) {
   return monster ? monster->getComponent<怪物属性>() : nullptr;
 }
 
-bool hurtEnemy(const Collider& other, float damage) {
+bool Prop::hurtEnemy(const Collider& other, float damage) {
   怪物属性* vitals = enemyVitals(other);
   if (!vitals) return false;
-  vitals->hp -= damage;
+  vitals->hurt(damage, &entity(), HitKind::Prop);
   return true;
 }
 
-void intervalDamage(float& accumulator, float interval, const Collider& other, float damage) {
+void Prop::intervalDamage(float& accumulator, float interval, const Collider& other, float damage) {
   if (other.isTrigger) return;
   accumulator += Time::delta();
   if (accumulator > interval && hurtEnemy(other, damage)) accumulator = 0.0f;

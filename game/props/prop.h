@@ -56,6 +56,14 @@ class Prop : public Component {
   // The carrier's rigid body, stopped from tipping over (no rotation about x and z).
   void keepCarrierUpright();
   Entity* carrier() const { return entity().parent(); }
+
+  // Deals `damage` to a hostile monster, as this prop's blow; false (and nothing changes) when
+  // `other` is not one's body.
+  bool hurtEnemy(const Collider& other, float damage);
+  // Interval damage of a burning or gassed area, for a stay report of `other`: every report of a
+  // solid collider adds the step's delta to the prop's `accumulator`; the first hostile
+  // monster's report that finds it past `interval` (strictly) takes `damage` and empties it.
+  void intervalDamage(float& accumulator, float interval, const Collider& other, float damage);
 };
 
 // FusedProp: a prop with an effect object and a damage per hit that explodes after a fuse, as
@@ -81,13 +89,4 @@ class FusedProp : public Prop {
 Entity* enemyBody(const Collider& other);
 // That monster's vitals, or null.
 怪物属性* enemyVitals(const Collider& other);
-// Subtracts `damage` from a hostile monster's health; false (and nothing changes) when `other`
-// is not one's body.
-bool hurtEnemy(const Collider& other, float damage);
-
-// Interval damage of a burning or gassed area, for a stay report of `other`: every report of a
-// solid collider adds the step's delta to the prop's `accumulator`; the first hostile monster's
-// report that finds it past `interval` (strictly) takes `damage` and empties it.
-void intervalDamage(float& accumulator, float interval, const Collider& other, float damage);
-
 }  // namespace zd

@@ -205,10 +205,9 @@ TEST_F(BoxTest, ABoxTakesItsSpawnersRangesAndPaysItsExtrasOnlyWithItsBounty) {
   EXPECT_EQ(vitalsOf(*made[0]).hp, 40.0f) << "health drawn from the spawner's range";
   EXPECT_EQ(made[0]->transform().position().y, 2.0f);
   货币::Currency = 0;
-  made[1]->getComponent<MoneyEmeny>()->moneyValue = 0;  // removed without a reward
-  scene().destroy(*made[0]);
-  scene().destroy(*made[1]);
-  runFrames(1);
+  vitalsOf(*made[0]).hp = 0.0f;  // broken
+  scene().destroy(*made[1]);     // removed without a reward
+  runFrames(2);
   EXPECT_EQ(货币::Currency, 20 + 5) << "bounty plus exactly 5 extra coins";
   EXPECT_EQ(货币::Currency蓝宝石, 2);
 }

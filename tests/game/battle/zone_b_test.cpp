@@ -37,19 +37,19 @@ TEST_F(ZoneBTest, TheTenthPaidKillWakesTheBossOnceAndUnpaidRemovalsDoNotCount) {
   Entity& taskObject = bossTask(boss).entity();
   step();
   EXPECT_EQ(B区tasks::enemyDeatkValue, 0) << "reset at the battle's start";
-  for (int i = 0; i < 9; ++i) scene().destroy(zoneBMonster(10));
-  for (int i = 0; i < 3; ++i) scene().destroy(zoneBMonster(0));  // the no-spawn zone, a hostile blow
+  for (int i = 0; i < 9; ++i) vitalsOf(zoneBMonster(10)).hp = 0.0f;
+  scene().destroy(zoneBMonster(10));  // removed without a death (the no-spawn zone)
+  vitalsOf(zoneBMonster(10)).hurt(60.0f, nullptr, HitKind::HostileWeapon);  // killed by a hostile monster
+  vitalsOf(zoneBMonster(0)).hp = 0.0f;  // worth nothing
   step(2);
   EXPECT_EQ(B区tasks::enemyDeatkValue, 9);
   EXPECT_FALSE(boss.activeSelf());
-  scene().destroy(zoneBMonster(10));  // the tenth paid kill
-  step();  // destroyed at the end of this frame
-  EXPECT_FALSE(boss.activeSelf());
-  step();  // woken at the next fixed step
+  vitalsOf(zoneBMonster(10)).hp = 0.0f;  // the tenth paid kill
+  step(2);  // it dies, and the task wakes the boss at a fixed step
   EXPECT_TRUE(boss.activeSelf());
   EXPECT_EQ(attackOf(boss).attacktarget, (std::vector<std::string>{"BuildingPlayer", "enemyPlayer", "enemy"}));
   EXPECT_EQ(taskObject.getComponent<B区tasks>(), nullptr) << "the task removed itself; its object stays";
-  scene().destroy(zoneBMonster(10));  // the eleventh changes nothing more
+  vitalsOf(zoneBMonster(10)).hp = 0.0f;  // the eleventh changes nothing more
   step(3);
   EXPECT_EQ(attackOf(boss).attacktarget.size(), 3u);
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/economy/balance_label.h"
 #include "game/economy/bounty.h"
+#include "game/events/battle_events.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd {
@@ -71,17 +72,22 @@ TEST_F(WalletTest, WithNoCoinsTheCoinLabelKeepsTheScenesText) {
   EXPECT_EQ(sapphires->text, ":0");
 }
 
-TEST_F(WalletTest, ABountyPaysAtTheMonstersDestructionAndTheDisplayShowsItNextFrame) {
+TEST_F(WalletTest, ABountyPaysAtTheMonstersDeathAndTheDisplayShowsItNextFrame) {
   Scene& s = newScene("A区");
   货币& w = wallet(s);
   Entity& monster = s.createEntity("怪物");
   monster.addComponent<MoneyEmeny>().moneyValue = 15;
+  Entity& removed = s.createEntity("怪物");
+  removed.addComponent<MoneyEmeny>().moneyValue = 40;
   runFrames(1);
 
-  s.destroy(monster);
-  EXPECT_EQ(货币::Currency, 0) << "paid at the destruction, not at the request";
-  runFrames(1);  // the destruction phase comes after the frame step
+  s.destroy(removed);
+  runFrames(1);
+  EXPECT_EQ(货币::Currency, 0) << "a removal without a death pays nothing";
+  BattleEvents::of(s).monsterDied.raise({monster, nullptr, HitKind::Prop});
   EXPECT_EQ(货币::Currency, 15);
+  BattleEvents::of(s).monsterDied.raise({monster, nullptr, HitKind::Prop});
+  EXPECT_EQ(货币::Currency, 15) << "paid once";
   EXPECT_EQ(coins->text, "金币");
   EXPECT_FALSE(sound->isPlaying());
 
@@ -91,6 +97,9 @@ TEST_F(WalletTest, ABountyPaysAtTheMonstersDestructionAndTheDisplayShowsItNextFr
   EXPECT_TRUE(sound->isPlaying());
   EXPECT_EQ(saveText(SaveFile::k信息), R"({"存储币":15,"存储蓝宝石":0})");
 
+  s.destroy(monster);
+  runFrames(1);
+  EXPECT_EQ(货币::Currency, 15) << "and not again at the destruction";
   sound->stop();
   runFrames(2);
   EXPECT_FALSE(sound->isPlaying()) << "one change, one sound";

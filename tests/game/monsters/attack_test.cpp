@@ -105,22 +105,23 @@ TEST_F(AttackTest, WeaponHitsFollowTheTagAndTheBountyRules) {
     const char* strikerTag;
     float hp;
     float hpAfter;
-    int bountyAfter;
+    int paid;  // coins once the death has run
   } cases[] = {
-      {"enemy", "enemy", 25, 15, 10},        {"enemy", "enemy", 10, 0, 0},
+      {"enemy", "enemy", 25, 15, 0},         {"enemy", "enemy", 10, 0, 0},
       {"enemy", "enemyPlayer", 10, 0, 10},   {"enemy", "enemy", 4, -6, 0},
-      {"enemyPlayer", "enemy", 25, 15, 10},  {"enemyPlayer", "enemy", 10, 0, 0},
+      {"enemyPlayer", "enemy", 25, 15, 0},   {"enemyPlayer", "enemy", 10, 0, 0},
       {"enemyPlayer", "enemyPlayer", 8, -2, 0},
   };
   for (const Case& c : cases) {
+    货币::Currency = 0;
     Entity& victim = monster({2, 0, 0}, c.hp, "Victim");
     victim.tag = c.victimTag;
     attacker->tag = c.strikerTag;
     weapon().attacktarget = c.victimTag;
     weapon().onTriggerEnter(bodyOf(victim));
     EXPECT_FLOAT_EQ(vitalsOf(victim).hp, c.hpAfter) << c.victimTag << " struck by " << c.strikerTag << " at " << c.hp;
-    EXPECT_EQ(victim.getComponent<MoneyEmeny>()->moneyValue, c.bountyAfter)
-        << c.victimTag << " struck by " << c.strikerTag << " at " << c.hp;
+    runFrames(1, 0.02f);
+    EXPECT_EQ(货币::Currency, c.paid) << c.victimTag << " struck by " << c.strikerTag << " at " << c.hp;
     scene().destroy(victim);
     runFrames(1, 0.0f);
   }

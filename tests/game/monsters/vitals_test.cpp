@@ -91,7 +91,7 @@ TEST_F(VitalsTest, TheBarsMaximumIsTheHealthAtCreation) {
   EXPECT_FLOAT_EQ(bar.maxValue, 90.0f);
 }
 
-TEST_F(VitalsTest, APlayerSideMonsterPaysNothingAndAHostileOnePaysAtItsDestruction) {
+TEST_F(VitalsTest, APlayerSideMonsterPaysNothingAndAHostileOnePaysAtItsDeath) {
   struct Case {
     const char* tag;
     int paid;
@@ -103,9 +103,10 @@ TEST_F(VitalsTest, APlayerSideMonsterPaysNothingAndAHostileOnePaysAtItsDestructi
     steps(1);
     vitalsOf(m).hp = 0.0f;
     steps(1);
-    EXPECT_EQ(货币::Currency, 0) << "paid only at the destruction";
-    steps(60);
     EXPECT_EQ(货币::Currency, c.paid) << c.tag;
+    steps(60);
+    EXPECT_FALSE(scene().find("Monster")) << "the body is gone";
+    EXPECT_EQ(货币::Currency, c.paid) << c.tag << ": not paid again at the destruction";
   }
 }
 
