@@ -57,13 +57,13 @@ void BattleHud::onFrame() {
 void BattleHud::showWave() {
   if (!director) return;
   int pending = 0;
-  for (const auto& [second, rate] : director->timeSettingsZd())
+  for (const auto& [second, rate] : director->state().timeSettingsZd)
     if (second >= 0) ++pending;
   const int applied = waves_ - pending;
   if (applied > wavesApplied_) {
     wavesApplied_ = applied;
-    if (director->counts > lastRate_) announce("第 " + std::to_string(applied) + " 波：怪物更多了！");
-    lastRate_ = director->counts;
+    if (director->state().counts > lastRate_) announce("第 " + std::to_string(applied) + " 波：怪物更多了！");
+    lastRate_ = director->state().counts;
   }
   if (waveText) waveText->text = "第 " + std::to_string(std::max(applied, 0)) + "/" + std::to_string(waves_) + " 波";
 }

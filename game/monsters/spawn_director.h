@@ -6,6 +6,9 @@
 // or more.
 // Hooks: onCreate, onFrame.
 //
+// Content sets the timeline and the cap only; what the director works out as it runs is its
+// SpawnState, which no content reaches and which a copy of the director starts afresh.
+//
 // Limits: a node whose pool is empty spawns nothing (one log line per node); after a failed
 // nav-mesh sample at most kFurtherTries further monsters are tried in one tick (one log line
 // when they all fail).
@@ -33,22 +36,31 @@ class 怪物难度 : public Component {
   // Monsters the director created that still exist, over the whole process.
   static inline int enemyvalue = 0;
 
+  // The running state, fresh in every new director.
+  struct SpawnState {
+    SpawnState() = default;
+    SpawnState(const SpawnState&) {}
+    SpawnState& operator=(const SpawnState&) = delete;
+
+    std::map<int, Ref<Entity>> enemyies;           // the draw table of the node applied last
+    int jlzs = 0;                                  // entries in the draw table, the next key to fill
+    std::map<int, std::uint8_t> timeSettingsZd;    // the nodes not yet applied: second -> rate
+    Ref<Entity> enemyparent;                       // the child "怪物ui" that holds every spawned monster
+    Ref<Feature区域> feature区域;                  // the zone feature of this object
+    float timejpenemy = 0.0f;                      // seconds since the last tick
+    float enemycount = 0.0f;                       // the fraction of a monster owed
+    float counts = 0.0f;                           // rate of the node applied last
+    bool reportedEmptyPool = false;                // for the node applied last
+  };
+
   std::vector<怪物时间数量> timeSettings;  // the timeline, in authored order
-  int jlzs = 0;                            // entries in the draw table, the next key to fill
-  Ref<Entity> enemyparent;                 // the child "怪物ui" that holds every spawned monster
-  Ref<Feature区域> feature区域;            // the zone feature of this object
-  float timejpenemy = 0.0f;                // seconds since the last tick
-  float enemycount = 0.0f;                 // the fraction of a monster owed
-  float counts = 0.0f;                     // rate of the node applied last
   int liveCap = 100;                       // no spawning while the live count is at least this
 
   void fields(FieldVisitor& v) override;
   void onCreate() override;
   void onFrame() override;
 
-  // The draw table and the nodes not yet applied (second -> rate), for inspection.
-  const std::map<int, Ref<Entity>>& enemyies() const { return enemyies_; }
-  const std::map<int, std::uint8_t>& timeSettingsZd() const { return timeSettingsZd_; }
+  const SpawnState& state() const { return state_; }
 
  private:
   void Timefor();
@@ -59,9 +71,7 @@ class 怪物难度 : public Component {
   // has nothing to draw. `placed` tells whether a nav-mesh point was found for it.
   Entity* spawnOne(bool& placed);
 
-  std::map<int, Ref<Entity>> enemyies_;
-  std::map<int, std::uint8_t> timeSettingsZd_;
-  bool reportedEmptyPool_ = false;  // for the node applied last
+  SpawnState state_;
 };
 
 }  // namespace zd

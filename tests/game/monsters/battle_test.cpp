@@ -33,7 +33,7 @@ class TrainingFieldTest : public MonsterTest {
   int createdAlive() const {
     int n = 0;
     for (怪物难度* d : directors)
-      if (d->enemyparent) n += static_cast<int>(d->enemyparent->transform().childCount());
+      if (d->state().enemyparent) n += static_cast<int>(d->state().enemyparent->transform().childCount());
     return n;
   }
   // Breaks every box (and any other carrier of vitals the directors did not create) and puts a
@@ -111,7 +111,7 @@ TEST_F(TrainingFieldTest, KillsPayTheirBountiesIntoTheWalletFile) {
   ASSERT_GT(createdAlive(), 5);
   int bounties = 0;
   for (怪物难度* d : directors)
-    for (Entity* m : d->enemyparent->transform().children()) {
+    for (Entity* m : d->state().enemyparent->transform().children()) {
       bounties += m->getComponent<MoneyEmeny>()->moneyValue;
       vitalsOf(*m).hp = 0.0f;
     }

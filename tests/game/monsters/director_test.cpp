@@ -1,6 +1,8 @@
 // The spawn director: timeline, draw table, tick and cap, zone attributes, the no-spawn zone and
 // the exact live count.
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "game/field/battle_clock.h"
@@ -66,6 +68,41 @@ class DirectorTest : public MonsterTest {
   Entity* spawned = nullptr;
 };
 
+TEST_F(DirectorTest, ACopyOfARunningDirectorStartsAfresh) {
+  field();
+  怪物难度& d = director({node(0, 600, {{walker, 1}, {brute, 2}})});
+  ticks(3);
+  ASSERT_GT(d.state().counts, 0.0f);
+  ASSERT_EQ(d.state().jlzs, 3);
+  Entity& copy = scene().instantiate(d.entity());
+  const 怪物难度::SpawnState& fresh = copy.getComponent<怪物难度>()->state();
+  EXPECT_EQ(fresh.counts, 0.0f);
+  EXPECT_EQ(fresh.enemycount, 0.0f);
+  EXPECT_EQ(fresh.timejpenemy, 0.0f);
+  EXPECT_EQ(fresh.jlzs, 0);
+  EXPECT_TRUE(fresh.enemyies.empty());
+  EXPECT_EQ(fresh.timeSettingsZd.size(), 1u) << "its own timeline, none of it applied yet";
+  EXPECT_EQ(fresh.enemyparent.get(), copy.find("怪物ui")) << "its own parent, not the original's";
+}
+
+TEST_F(DirectorTest, ContentSetsTheTimelineAndTheCapButNoRunningState) {
+  const std::filesystem::path dir = std::filesystem::path(data.path()) / "content";
+  std::filesystem::create_directories(dir / "scenes");
+  for (const char* field : {"counts", "enemycount", "timejpenemy", "jlzs", "enemyparent"}) {
+    std::ofstream(dir / "scenes" / "director.json")
+        << R"({"entities": [{"name": "Director", "components": [{"type": "怪物难度", "fields": {"liveCap": 50, ")"
+        << field << R"(": 1}}]}]})";
+    useContent(dir.string());
+    try {
+      loadScene("director");
+      ADD_FAILURE() << field << " was accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("怪物难度.") + field), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("unknown field"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(DirectorTest, NothingSpawnsBeforeTheFirstNode) {
   field();
   怪物难度& d = director({node(3, 250, {{walker, 1}})});
@@ -74,7 +111,7 @@ TEST_F(DirectorTest, NothingSpawnsBeforeTheFirstNode) {
     ticks(10);
   }
   EXPECT_EQ(liveSpawned(), 0u);
-  EXPECT_FLOAT_EQ(d.counts, 0.0f);
+  EXPECT_FLOAT_EQ(d.state().counts, 0.0f);
   Timebar::Currentduration = 3.0f;
   ticks(10);
   EXPECT_EQ(liveSpawned(), 2u) << "a quarter of a monster per tick";
@@ -86,11 +123,11 @@ TEST_F(DirectorTest, RateZeroStopsSpawningAndKeepsTheFraction) {
   怪物难度& d = director({node(0, 250, {{walker, 1}}), node(1, 0, {{walker, 1}}), node(2, 250, {{walker, 1}})});
   ticks(6);  // 1.5 owed: one monster and half of the next
   ASSERT_EQ(liveSpawned(), 1u);
-  EXPECT_NEAR(d.enemycount, 0.5f, 1e-4f);
+  EXPECT_NEAR(d.state().enemycount, 0.5f, 1e-4f);
   Timebar::Currentduration = 1.0f;
   ticks(40);
   EXPECT_EQ(liveSpawned(), 1u);
-  EXPECT_NEAR(d.enemycount, 0.5f, 1e-4f);
+  EXPECT_NEAR(d.state().enemycount, 0.5f, 1e-4f);
   Timebar::Currentduration = 2.0f;
   ticks(2);
   EXPECT_EQ(liveSpawned(), 2u) << "the fraction carried over";
@@ -100,20 +137,20 @@ TEST_F(DirectorTest, DuplicateNodesTakeTheFirstRateAndTheLastPool) {
   field();
   怪物难度& d = director({node(0, 200, {{walker, 2}}), node(0, 50, {{brute, 3}})});
   ticks(1);
-  EXPECT_FLOAT_EQ(d.counts, 200.0f);
-  EXPECT_EQ(d.jlzs, 3);
-  ASSERT_EQ(d.enemyies().size(), 3u);
-  for (const auto& [key, monster] : d.enemyies()) EXPECT_EQ(monster.get(), brute) << key;
-  EXPECT_TRUE(d.timeSettingsZd().empty()) << "each node applies once";
+  EXPECT_FLOAT_EQ(d.state().counts, 200.0f);
+  EXPECT_EQ(d.state().jlzs, 3);
+  ASSERT_EQ(d.state().enemyies.size(), 3u);
+  for (const auto& [key, monster] : d.state().enemyies) EXPECT_EQ(monster.get(), brute) << key;
+  EXPECT_TRUE(d.state().timeSettingsZd.empty()) << "each node applies once";
 }
 
 TEST_F(DirectorTest, WeightsOneAndThreeDrawOneToThree) {
   field();
   怪物难度& d = director({node(0, 250, {{walker, 1}, {brute, 3}, {walker, 0}, {brute, -2}})});
   ticks(1);
-  ASSERT_EQ(d.enemyies().size(), 4u);
-  EXPECT_EQ(d.enemyies().at(0).get(), walker);
-  for (int key = 1; key < 4; ++key) EXPECT_EQ(d.enemyies().at(key).get(), brute);
+  ASSERT_EQ(d.state().enemyies.size(), 4u);
+  EXPECT_EQ(d.state().enemyies.at(0).get(), walker);
+  for (int key = 1; key < 4; ++key) EXPECT_EQ(d.state().enemyies.at(key).get(), brute);
 
   std::map<std::string, int> drawn;
   while (drawn["Walker"] + drawn["Brute"] < 400) {
@@ -132,15 +169,15 @@ TEST_F(DirectorTest, AFullFieldBlocksANodeForItsWholeSecondAndTheTimer) {
   怪物难度& d = director({node(0, 100, {{walker, 1}}), node(5, 250, {{brute, 1}})});
   ticks(1);
   怪物难度::enemyvalue = 100;
-  const float timer = d.timejpenemy;
+  const float timer = d.state().timejpenemy;
   Timebar::Currentduration = 5.0f;
   ticks(5);
-  EXPECT_FLOAT_EQ(d.timejpenemy, timer);
+  EXPECT_FLOAT_EQ(d.state().timejpenemy, timer);
   Timebar::Currentduration = 6.0f;
   怪物难度::enemyvalue = 99;
   ticks(1);
-  EXPECT_FLOAT_EQ(d.counts, 100.0f) << "the earlier node stays in force";
-  EXPECT_EQ(d.enemyies().at(0).get(), walker);
+  EXPECT_FLOAT_EQ(d.state().counts, 100.0f) << "the earlier node stays in force";
+  EXPECT_EQ(d.state().enemyies.at(0).get(), walker);
   怪物难度::enemyvalue = 0;
 }
 
@@ -151,7 +188,7 @@ TEST_F(DirectorTest, ANegativeNodeNeverApplies) {
     Timebar::Currentduration = static_cast<float>(second);
     ticks(5);
   }
-  EXPECT_FLOAT_EQ(d.counts, 0.0f);
+  EXPECT_FLOAT_EQ(d.state().counts, 0.0f);
   EXPECT_EQ(liveSpawned(), 0u);
 }
 
