@@ -10,6 +10,29 @@
 
 namespace zd {
 
+namespace {
+
+// The running scene's main camera, found once and kept until a camera's onEnable or onDisable.
+class MainCamera final : public SceneSystem {
+ public:
+  explicit MainCamera(Scene&) {}
+  bool known = false;
+  Ref<Camera> camera;  // null with none
+};
+
+Camera* findMain(Scene& scene) {
+  for (Entity* root : scene.roots())
+    for (Camera* c : root->getComponentsInChildren<Camera>())
+      if (c->enabled()) return c;
+  return nullptr;
+}
+
+void forgetMain(Scene& scene) {
+  if (auto* cache = scene.findSystem<MainCamera>()) cache->known = false;
+}
+
+}  // namespace
+
 glm::mat4 worldToView(const Transform& t) {
   // The engine's world keeps +x to the right of a viewer looking along +z; GL's eye space looks
   // along -z, so the view mirrors z (and the renderer treats clockwise triangles as front).
@@ -43,10 +66,17 @@ std::optional<glm::vec2> Camera::ScreenMap::operator()(const glm::vec3& world) c
 }
 
 Camera* Camera::main(Scene& scene) {
-  for (Entity* root : scene.roots())
-    for (Camera* c : root->getComponentsInChildren<Camera>())
-      if (c->enabled()) return c;
-  return nullptr;
+  if (!scene.running()) return findMain(scene);
+  MainCamera& cache = scene.system<MainCamera>();
+  if (!cache.known) {
+    cache.camera = Ref<Camera>(findMain(scene));
+    cache.known = true;
+  }
+  return cache.camera.get();
 }
+
+void Camera::onEnable() { forgetMain(scene()); }
+
+void Camera::onDisable() { forgetMain(scene()); }
 
 }  // namespace zd

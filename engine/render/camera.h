@@ -1,6 +1,7 @@
 #pragma once
 // Camera: the view the scene is drawn from, at its entity's world position looking along its
 // forward axis (+z). The renderer uses the first active, enabled camera of the scene.
+// Hooks: onEnable, onDisable (the scene's main camera is looked up again after either).
 
 #include <glm/glm.hpp>
 #include <optional>
@@ -24,6 +25,8 @@ class Camera : public Component {
     field(v, "farClip", farClip);
     field(v, "clearColor", clearColor);
   }
+  void onEnable() override;
+  void onDisable() override;  // also as it is destroyed
 
   // World to eye space, for GL (eye looks along -z).
   glm::mat4 view() const;
@@ -41,7 +44,9 @@ class Camera : public Component {
   ScreenMap screenMap(glm::vec2 screen) const;
 
   // The camera the scene is drawn from: the first active, enabled one (roots in order, depth
-  // first), or null.
+  // first), or null. A running scene keeps the answer until a camera is enabled, disabled or
+  // destroyed (its entity activated or deactivated included); a scene that is not running is
+  // searched at every call.
   static Camera* main(Scene& scene);
 };
 

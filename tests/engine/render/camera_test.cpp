@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "tests/engine/render/render_fixture.h"
@@ -38,6 +41,46 @@ TEST_F(CameraTest, TheAngleOfViewSpansTheShortSideOfThePicture) {
     ASSERT_TRUE(pixel) << c.what;
     EXPECT_NEAR(pixel->x, c.pixel.x, 0.05f) << c.what;
     EXPECT_NEAR(pixel->y, c.pixel.y, 0.05f) << c.what;
+  }
+}
+
+// The main camera is kept between frames; every change that can make another camera the main one
+// (or none) is seen at the next lookup.
+TEST_F(CameraTest, TheMainCameraFollowsCamerasEnabledDisabledAndDestroyed) {
+  Scene& s = newScene();
+  Entity& rig = s.createEntity("Rig");
+  Entity& firstEye = s.createEntity("First", &rig);
+  auto& first = firstEye.addComponent<Camera>();
+  Entity& secondEye = s.createEntity("Second");
+  auto& second = secondEye.addComponent<Camera>();
+  runFrames(1);
+  ASSERT_EQ(Camera::main(s), &first);
+
+  Entity* third = nullptr;
+  auto thirdCamera = [&] { return third->getComponent<Camera>(); };
+  struct Step {
+    std::string what;
+    std::function<void()> change;
+    std::function<Camera*()> expected;
+  };
+  const std::vector<Step> steps = {
+      {"the first disabled", [&] { first.setEnabled(false); }, [&] { return &second; }},
+      {"the first enabled again", [&] { first.setEnabled(true); }, [&] { return &first; }},
+      {"the first one's parent deactivated", [&] { rig.setActive(false); }, [&] { return &second; }},
+      {"the second disabled too", [&] { second.setEnabled(false); }, [] { return nullptr; }},
+      {"a camera added in a new root",
+       [&] {
+         third = &s.createEntity("Third");
+         third->addComponent<Camera>();
+       },
+       thirdCamera},
+      {"the first one's parent active again", [&] { rig.setActive(true); }, [&] { return &first; }},
+      {"the first destroyed", [&] { s.destroy(firstEye); }, thirdCamera},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    runFrames(1);
+    EXPECT_EQ(Camera::main(s), step.expected()) << step.what;
   }
 }
 
