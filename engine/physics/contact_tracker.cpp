@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/entity.h"
 #include "engine/core/type_registry.h"
@@ -28,40 +29,72 @@ void toComponentsOf(Collider& c, HookBit handles, F&& hook) {
 
 }  // namespace
 
+std::uint32_t ContactTracker::newSlot() {
+  if (freeSlots_.empty()) {
+    pairs_.emplace_back();
+    return static_cast<std::uint32_t>(pairs_.size() - 1);
+  }
+  const std::uint32_t slot = freeSlots_.back();
+  freeSlots_.pop_back();
+  return slot;
+}
+
 void ContactTracker::update(const std::vector<Touch>& touches) {
-  // Sorted by pair, the deepest first: small sort keys, the touches stay where they are.
-  order_.clear();
-  for (std::size_t i = 0; i < touches.size(); ++i)
-    order_.push_back({keyOf(touches[i].idA, touches[i].idB), touches[i].distance, static_cast<std::uint32_t>(i)});
-  std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
-    return x.pair != y.pair ? x.pair < y.pair : x.distance != y.distance ? x.distance < y.distance : x.index < y.index;
-  });
-  next_.clear();
-  events_.clear();
-  stays_.clear();
-  std::size_t old = 0;
-  for (const SortKey& k : order_) {
-    const Touch& t = touches[k.index];
-    const std::uint64_t key = k.pair;
-    if (!next_.empty() && next_.back().key == key) continue;  // a shallower duplicate
-    for (; old < pairs_.size() && pairs_[old].key < key; ++old)
-      if (pairs_[old].trigger) events_.push_back({Kind::Exit, pairs_[old].a, pairs_[old].b, {}, {}});
-    const bool trigger = t.a->isTrigger || t.b->isTrigger;
-    next_.push_back({key, t.a, t.b, trigger});
-    if (old < pairs_.size() && pairs_[old].key == key) {
-      ++old;
-      if (trigger) stays_.push_back({Kind::Stay, t.a, t.b, {}, {}});
-    } else {
-      events_.push_back({trigger ? Kind::Enter : Kind::CollisionEnter, t.a, t.b, t.point, t.normal});
+  ++step_;
+  entered_.clear();
+  for (std::size_t i = 0; i < touches.size(); ++i) {
+    const Touch& t = touches[i];
+    const std::uint64_t key = keyOf(t.idA, t.idB);
+    const auto [it, fresh] = slots_.try_emplace(key, 0);
+    if (fresh) {
+      it->second = newSlot();
+      pairs_[it->second] = {t.a, t.b, t.a->isTrigger || t.b->isTrigger, true, step_, static_cast<std::uint32_t>(i)};
+      entered_.push_back({key, it->second});
+      continue;
+    }
+    Pair& p = pairs_[it->second];
+    if (p.seen != step_) {
+      p.seen = step_;
+      p.a = t.a;
+      p.b = t.b;
+    } else if (p.entered && t.distance < touches[p.touch].distance) {
+      p.touch = static_cast<std::uint32_t>(i);  // a deeper duplicate gives the enter its point
     }
   }
-  for (; old < pairs_.size(); ++old)
-    if (pairs_[old].trigger) events_.push_back({Kind::Exit, pairs_[old].a, pairs_[old].b, {}, {}});
-  pairs_.swap(next_);
 
-  // Exits first, then enters, then stays; the stable partition keeps pair order within each.
-  std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.kind == Kind::Exit; });
-  // Handlers may end pairs (forget) but never reach update(): the lists stay as they are.
+  // The kept pairs in key order: those not touched exit, the others stay.
+  events_.clear();
+  stays_.clear();
+  std::size_t kept = 0;
+  for (const Kept& k : order_) {
+    const Pair& p = pairs_[k.slot];
+    if (p.seen != step_) {
+      if (p.trigger) events_.push_back({Kind::Exit, p.a, p.b, {}, {}});
+      slots_.erase(k.key);
+      freeSlots_.push_back(k.slot);
+      continue;
+    }
+    if (p.trigger) stays_.push_back({Kind::Stay, p.a, p.b, {}, {}});
+    order_[kept++] = k;
+  }
+  order_.resize(kept);
+
+  std::sort(entered_.begin(), entered_.end(), [](const Kept& x, const Kept& y) { return x.key < y.key; });
+  for (const Kept& k : entered_) {
+    Pair& p = pairs_[k.slot];
+    p.entered = false;
+    const Touch& t = touches[p.touch];
+    events_.push_back({p.trigger ? Kind::Enter : Kind::CollisionEnter, p.a, p.b, t.point, t.normal});
+  }
+  if (!entered_.empty()) {
+    merged_.clear();
+    std::merge(order_.begin(), order_.end(), entered_.begin(), entered_.end(), std::back_inserter(merged_),
+               [](const Kept& x, const Kept& y) { return x.key < y.key; });
+    order_.swap(merged_);
+  }
+
+  // Exits, then enters, then stays. Handlers may end pairs (forget) but never reach update():
+  // the lists stay as they are.
   for (const Event& e : events_) send(e);
   for (const Event& e : stays_) send(e);
 }
@@ -111,7 +144,12 @@ void ContactTracker::send(const Event& e) {
 }
 
 void ContactTracker::forget(std::uint32_t id) {
-  std::erase_if(pairs_, [id](const Pair& p) { return std::uint32_t(p.key >> 32) == id || std::uint32_t(p.key) == id; });
+  std::erase_if(order_, [&](const Kept& k) {
+    if (std::uint32_t(k.key >> 32) != id && std::uint32_t(k.key) != id) return false;
+    slots_.erase(k.key);
+    freeSlots_.push_back(k.slot);
+    return true;
+  });
 }
 
 }  // namespace zd

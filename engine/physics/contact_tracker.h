@@ -9,9 +9,14 @@
 // order: exits, then enters, then stays, each in pair order. An event is dropped when either
 // collider is no longer active and enabled when its turn comes (a handler destroyed or switched
 // it off), so destroyed entities receive nothing.
+//
+// The touching pairs are kept from step to step: a step looks each touch up by its pair's key,
+// walks the kept pairs once in key order (the exits and stays fall out of that walk) and sorts
+// only the pairs that entered.
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace zd {
@@ -34,15 +39,21 @@ class ContactTracker {
   void update(const std::vector<Touch>& touches);
   // Ends every pair of the collider with this id without events.
   void forget(std::uint32_t id);
-  std::size_t pairCount() const { return pairs_.size(); }
+  std::size_t pairCount() const { return order_.size(); }
 
  private:
   enum class Kind { Enter, Stay, Exit, CollisionEnter };
   struct Pair {
-    std::uint64_t key;
     Collider* a;
     Collider* b;
     bool trigger;
+    bool entered;          // first touched in the step under way
+    std::uint32_t seen;    // the last step that touched it
+    std::uint32_t touch;   // entered: the deepest of its touches in that step (index into them)
+  };
+  struct Kept {
+    std::uint64_t key;
+    std::uint32_t slot;  // in pairs_
   };
   struct Event {
     Kind kind;
@@ -52,19 +63,18 @@ class ContactTracker {
     glm::vec3 normal;
   };
 
-  struct SortKey {
-    std::uint64_t pair;
-    float distance;
-    std::uint32_t index;  // in the touches given to update()
-  };
-
   void send(const Event& e);
+  std::uint32_t newSlot();
 
-  std::vector<Pair> pairs_;  // sorted by key
-  std::vector<Pair> next_;
+  std::uint32_t step_ = 0;
+  std::vector<Pair> pairs_;                                // by slot; free slots listed below
+  std::vector<std::uint32_t> freeSlots_;
+  std::unordered_map<std::uint64_t, std::uint32_t> slots_;  // key -> slot
+  std::vector<Kept> order_;                                // every pair, by key
+  std::vector<Kept> entered_;
+  std::vector<Kept> merged_;
   std::vector<Event> events_;
   std::vector<Event> stays_;
-  std::vector<SortKey> order_;
 };
 
 }  // namespace zd
