@@ -16,7 +16,10 @@ namespace zd {
 
 void registerGameBattleTypes() {
   auto& registry = TypeRegistry::instance();
-  registry.component<A区_奖励>("A区_奖励").method("AddBonusTimes", &A区_奖励::AddBonusTimes);
+  registry.component<A区_奖励>("A区_奖励")
+      .method("AddBonusTimes", &A区_奖励::AddBonusTimes)
+      .method("WatchBonusVideo", &A区_奖励::WatchBonusVideo)
+      .method("OnReward", &A区_奖励::OnReward);
   registry.component<A区_石头Destroy>("A区_石头Destroy");
   registry.component<B区task>("B区task");
   registry.component<B区tasks>("B区tasks").method("B区复活boosTasks", &B区tasks::B区复活boosTasks);

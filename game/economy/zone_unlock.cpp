@@ -22,11 +22,18 @@ void Initial关卡::fields(FieldVisitor& v) {
 
 void Initial关卡::Up关卡() {
   const int coins = 货币::Currency;
-  if (coins < 0) return;
+  ZoneProgress opened = savesystem ? savesystem->zones : ZoneProgress{};
+  opened.B区 = opened.B区 || coins >= kZoneBCoins;
+  opened.A区 = opened.A区 || (coins >= kZoneACoins && savesystem && savesystem->allocation.isB_boos);
+  if (savesystem && opened != savesystem->zones) {
+    savesystem->zones = opened;
+    savesystem->SaveZones();
+  }
+  if (coins < 0 && !opened.B区) return;
   open(c);
-  if (coins < kZoneBCoins) return;
-  open(b);
-  if (coins >= kZoneACoins && savesystem && savesystem->allocation.isB_boos) open(a);
+  if (opened.B区) open(b);
+  if (opened.A区) open(a);
+  if (opened.S区) open(s);
 }
 
 }  // namespace zd

@@ -27,8 +27,9 @@ class SaveFile {
   static constexpr std::string_view k宝箱开启信息 = "\\宝箱开启信息.json";
   static constexpr std::string_view k配置信息 = "\\配置信息.json";
   static constexpr std::string_view k新手成就信息 = "\\新手成就信息.json";
+  static constexpr std::string_view k关卡信息 = "\\关卡信息.json";  // the zones opened
   static constexpr std::string_view kAll[] = {k信息, k物品信息, k选择物品信息, k时间信息,
-                                             k宝箱开启信息, k配置信息, k新手成就信息};
+                                             k宝箱开启信息, k配置信息, k新手成就信息, k关卡信息};
 
   static std::string path(std::string_view literal);
 

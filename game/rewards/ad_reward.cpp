@@ -1,25 +1,13 @@
 #include "game/rewards/ad_reward.h"
 
 #include "engine/core/entity.h"
-#include "engine/core/log.h"
-#include "engine/core/settings.h"
-#include "engine/platform/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toast.h"
-#include "game/save_store/save_system.h"
+#include "game/rewards/rewarded_ads.h"
 #include "game/rewards/two_hour_box.h"
+#include "game/save_store/save_system.h"
 
 namespace zd {
-
-namespace {
-
-// An advertisement identifier from the settings file; an empty one is named in the log.
-std::string adSetting(const char* key) {
-  const std::string value = Settings::getString(key, "");
-  if (value.empty()) Log::write("广告奖励: the setting {0} is empty", key);
-  return value;
-}
-}  // namespace
 
 void 广告奖励::fields(FieldVisitor& v) {
   field(v, "playbtn", playbtn, kRequired);
@@ -38,8 +26,7 @@ void 广告奖励::onFirstFrame() {
     hideButton();  // the Java class is not touched
     return;
   }
-  ao = std::make_shared<JavaObject>(kJavaClass, Ref<Component>(this));
-  ao->call("Init", adSetting("adChannel"), adSetting("adAppId"));
+  ao = RewardedAds::open(Ref<Component>(this));
   if (!playbtn) return;
   UiBinding click;
   click.target = &entity();
@@ -49,7 +36,7 @@ void 广告奖励::onFirstFrame() {
 }
 
 void 广告奖励::Show() {
-  if (ao) ao->call("Show", adSetting("adPlacementId"));
+  if (ao) RewardedAds::show(*ao);
 }
 
 void 广告奖励::OnReward() {

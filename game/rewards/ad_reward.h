@@ -1,14 +1,13 @@
 #pragma once
-// 广告奖励: rewarded video advertisements through the application's Java class
-// "com.lantern.qvmo.ShowAds". While the day's count (`allocation.advertisementValue` of the save
+// 广告奖励: the lobby's rewarded video advertisements (RewardedAds). While the day's count (`allocation.advertisementValue` of the save
 // store) lasts, the play button shows a video; each reported reward lowers the count and pays
 // through the timed box. The reward that uses up the count hides the button at once, with a
-// toast that the day's videos are done. The channel, application id and placement id come from the settings
-// "adChannel", "adAppId" and "adPlacementId". Hooks: onFirstFrame.
+// toast that the day's videos are done. Hooks: onFirstFrame.
 
 #include <memory>
 
 #include "engine/core/component.h"
+#include "game/rewards/rewarded_ads.h"
 
 namespace zd {
 
@@ -19,7 +18,7 @@ class Twohourbox;
 
 class 广告奖励 : public Component {
  public:
-  static constexpr const char* kJavaClass = "com.lantern.qvmo.ShowAds";
+  static constexpr const char* kJavaClass = RewardedAds::kJavaClass;
   static constexpr const char* kTypeName = "广告奖励";
 
   Ref<Button> playbtn;             // starts a video

@@ -34,6 +34,7 @@ void SaveSystem::onCreate() {
   LoadFromMoney();
   LiadGoods();
   LiadAdvertisementValue();
+  LiadZones();
   if (chest) LiadTreasuretims();
 }
 
@@ -141,6 +142,20 @@ void SaveSystem::LiadTreasuretims() {
     Storage::createEmpty(path);
   }
   chest->treasuretims = Treasuretims(0, 0, Treasuretims::kReady);
+}
+
+// ---- opened zones ----
+
+void SaveSystem::SaveZones() { SaveFile::write(SaveFile::path(SaveFile::k关卡信息), zones); }
+
+void SaveSystem::LiadZones() {
+  const std::string path = SaveFile::path(SaveFile::k关卡信息);
+  if (auto record = SaveFile::read<ZoneProgress>(path)) {
+    zones = *record;
+    return;
+  }
+  zones = ZoneProgress{};
+  SaveZones();
 }
 
 // ---- settings ----

@@ -1,8 +1,8 @@
 #pragma once
 // SaveSystem: the save store, one per scene that keeps progress. At its creation (onCreate, before
 // any first frame of the scene) it loads the wallet (through the Ledger), the
-// inventory, the settings with the daily reset of the advertisement counter and, where `chest` is
-// set, the chest countdown. Whenever the application is paused or resumed (onPause) it writes the
+// inventory, the settings with the daily reset of the advertisement counter, the opened zones
+// and, where `chest` is set, the chest countdown. Whenever the application is paused or resumed (onPause) it writes the
 // settings, the chosen items and the inventory, and in the lobby "大厅" also the clock and the chest.
 //
 // Every load of a missing file creates it by one atomic write of the whole record held in memory,
@@ -19,6 +19,7 @@
 #include "game/persistence/chest_countdown.h"
 #include "game/persistence/goods_class_s.h"
 #include "game/persistence/system_time.h"
+#include "game/persistence/zone_progress.h"
 
 namespace zd {
 
@@ -32,6 +33,7 @@ class SaveSystem : public Component, public ChosenItemsStore {
   Ref<Goods> choicegoods;        // the item bar: the chosen items are its goodsList
   Ref<ChestCountdown> chest;     // the treasure chest, only in a scene that has one
   Allocation allocation{false};  // the settings; the scene's record until the file is read
+  ZoneProgress zones;            // the zones opened: always the file's record (not content)
 
   void fields(FieldVisitor& v) override;
   void onCreate() override;            // the creation-time load
@@ -64,6 +66,9 @@ class SaveSystem : public Component, public ChosenItemsStore {
   void SaveAdvertisementValue(int value);
   // Reads the settings and applies the daily reset.
   void LiadAdvertisementValue();
+  // Opened zones: "\关卡信息.json" holds `zones`, loaded at creation.
+  void SaveZones();
+  void LiadZones();
   // Settings, clock, chest, chosen items and inventory; needs `chest`.
   void SaveInformation();
 

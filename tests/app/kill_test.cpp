@@ -29,6 +29,7 @@
 #include "game/persistence/save_file.h"
 #include "game/persistence/system_time.h"
 #include "game/persistence/treasuretims.h"
+#include "game/persistence/zone_progress.h"
 #include "tests/support/scene_fixture.h"
 
 namespace zd::test {
@@ -51,6 +52,7 @@ const std::vector<std::pair<std::string_view, std::function<bool(const std::stri
     {SaveFile::k宝箱开启信息, [](const std::string& t) { return t.empty() || holdsRecord<Treasuretims>(t); }},
     {SaveFile::k配置信息, holdsRecord<Allocation>},
     {SaveFile::k新手成就信息, holdsRecord<Achievement>},
+    {SaveFile::k关卡信息, holdsRecord<ZoneProgress>},
 };
 
 int trials() {

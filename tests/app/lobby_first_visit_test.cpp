@@ -64,6 +64,7 @@ TEST_F(LobbyFirstVisitTest, AFirstVisitCreatesTheSaveFilesWithTheirFirstTexts) {
       {SaveFile::k宝箱开启信息, R"({"h":0,"m":0,"s":-999})"},
       {SaveFile::k新手成就信息, R"({"achievementValue":[{"value":0,"name":"新人奖励"},{"value":0,"name":"青铜奖励"},)"
                                 R"({"value":0,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})"},
+      {SaveFile::k关卡信息, R"({"B区":false,"A区":false,"S区":false})"},
   };
   for (const auto& [literal, text] : files) EXPECT_EQ(saved(literal), text) << literal;
   // The files lie beside the data directory: its path and the literal joined with nothing between.

@@ -84,18 +84,20 @@ TEST_F(ZoneARewardTest, WithoutAHouseNothingIsPaidAndTheResultShowsAtOnce) {
   EXPECT_EQ(货币::Currency, 7);
 }
 
-TEST_F(ZoneARewardTest, RaisingTheMultiplierAddsFromTenUpToItsArgumentExcluded) {
-  house(10.0f);
-  A区_奖励& reward = victory();
-  runFrames(1, 0.0f);
-  for (int i = 0; i < 50; ++i) {
-    const int before = reward.BonusTimes;
+TEST_F(ZoneARewardTest, RaisingTheMultiplierAddsFromTenUpToItsArgumentExcludedOncePerVictory) {
+  for (int i = 0; i < 30; ++i) {
+    newScene("A区");
+    house(10.0f);
+    A区_奖励& reward = victory();
+    runFrames(1, 0.0f);
     reward.AddBonusTimes(13);
-    const int raise = reward.BonusTimes - before;
+    const int raise = reward.BonusTimes - A区_奖励::kStartBonus;
     EXPECT_GE(raise, 10);
     EXPECT_LE(raise, 12);
+    reward.AddBonusTimes(13);
+    EXPECT_EQ(reward.BonusTimes, A区_奖励::kStartBonus + raise) << "a second raise in the same victory";
+    EXPECT_EQ(reward.BonusTimestext->text, "奖励倍数:" + std::to_string(reward.BonusTimes));
   }
-  EXPECT_EQ(reward.BonusTimestext->text, "奖励倍数:" + std::to_string(reward.BonusTimes));
 }
 
 }  // namespace
