@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/storage.h"
+#include "engine/render/model_library.h"
 #include "game/game_types.h"
 #include "game/persistence/save_file.h"
 
@@ -63,6 +64,13 @@ std::optional<GameSetup> setUpGame(const CommandLine& cl, std::string& error) {
   GameSetup setup;
   setup.content = std::make_unique<ContentLoader>(contentDir);
   ClipLibrary::instance().setSoundDirectory(setup.content->contentDir() / "sounds");
+  ModelLibrary::shared().setFolder(setup.content->contentDir());
+  try {
+    ModelLibrary::shared().loadAll();
+  } catch (const ModelError& e) {
+    error = e.what();
+    return std::nullopt;
+  }
   setup.firstScene = cl.scene.empty() ? Settings::getString("firstScene", "demo") : cl.scene;
   if (!setup.content->sceneExists(setup.firstScene)) {
     error = "unknown scene \"" + setup.firstScene + "\" in " + contentDir + "/scenes";

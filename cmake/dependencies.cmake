@@ -9,6 +9,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui) # the one archive holds the SDL2 and OpenGL3 backends
 find_package(Threads REQUIRED)
+find_package(TinyGLTF CONFIG REQUIRED) # TinyGLTF::TinyGLTF, reads models; its JSON and images come from nlohmann and stb
 
 # Recast/Detour ship neither pkg-config nor CMake files.
 find_path(RECAST_INCLUDE_DIR DetourCrowd.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -1,8 +1,8 @@
 #pragma once
 // SceneView: what one frame draws of a scene, gathered from its active, enabled components:
 // the first camera and light found (roots in order, depth first), every mesh renderer as an
-// instance of its mesh kind, and the particle systems with live particles. It holds no GL, so
-// the gathering is the same with or without a window.
+// instance of its mesh kind or of its model's figure (posed by its clip), and the particle systems
+// with live particles. It holds no GL, so the gathering is the same with or without a window.
 
 #include <array>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
+#include "engine/render/model.h"
 
 namespace zd {
 
@@ -17,6 +18,7 @@ class Scene;
 class Camera;
 class Light;
 class ParticleSystem;
+class MeshRenderer;
 
 // One drawn mesh, laid out as the instanced shaders read it.
 struct MeshInstance {
@@ -31,28 +33,51 @@ struct InstanceRange {
   int count = 0;
 };
 
-// The instances of one mesh kind in five consecutive runs, so that each pass draws what it
+// The instances of one mesh kind in six consecutive runs, so that each pass draws what it
 // needs with one call per run and only dissolving meshes pay for the dissolve: dissolving
-// non-casters, dissolving casters, solid casters that may move, solid casters marked static
-// (their shadows are kept in a cached map), solid non-casters.
+// non-casters, dissolving casters, shadows only (moving casters standing in for model figures),
+// solid casters that may move, solid casters marked static (their shadows are kept in a cached
+// map), solid non-casters.
 struct MeshBatch {
-  enum Run { DissolvingOnly, DissolvingCasters, SolidCasters, StaticCasters, SolidOnly, RunCount };
+  enum Run { DissolvingOnly, DissolvingCasters, ShadowOnly, SolidCasters, StaticCasters, SolidOnly, RunCount };
   std::vector<MeshInstance> instances;
   std::array<int, RunCount> runs{};  // lengths
 
   InstanceRange dissolving() const { return {0, runs[DissolvingOnly] + runs[DissolvingCasters]}; }
   InstanceRange solid() const {
-    return {dissolving().count, runs[SolidCasters] + runs[StaticCasters] + runs[SolidOnly]};
+    return {dissolving().count + runs[ShadowOnly], runs[SolidCasters] + runs[StaticCasters] + runs[SolidOnly]};
   }
   InstanceRange dissolvingCasters() const { return {runs[DissolvingOnly], runs[DissolvingCasters]}; }
-  InstanceRange solidCasters() const { return {dissolving().count, runs[SolidCasters]}; }
-  InstanceRange staticCasters() const { return {dissolving().count + runs[SolidCasters], runs[StaticCasters]}; }
+  // The solid casters that may move, the shadow-only ones among them.
+  InstanceRange solidCasters() const { return {dissolving().count, runs[ShadowOnly] + runs[SolidCasters]}; }
+  InstanceRange staticCasters() const {
+    return {dissolving().count + runs[ShadowOnly] + runs[SolidCasters], runs[StaticCasters]};
+  }
+};
+
+// One drawn model figure: a mesh instance and where its palette starts.
+struct FigureInstance {
+  MeshInstance mesh;
+  float palette;  // the index of its first matrix in SceneView::palette (three rows a matrix)
+};
+
+// The instances of one figure, dissolving ones first.
+struct FigureBatch {
+  const ModelFigure* figure = nullptr;
+  std::vector<FigureInstance> instances;
+  int dissolving = 0;
+
+  InstanceRange dissolvingRange() const { return {0, dissolving}; }
+  InstanceRange solidRange() const { return {dissolving, static_cast<int>(instances.size()) - dissolving}; }
 };
 
 struct SceneView {
   const Camera* camera = nullptr;
   const Light* light = nullptr;
   std::array<MeshBatch, kMeshKindCount> meshes;
+  std::vector<FigureBatch> figures;  // one per figure ever drawn; empty ones are kept for reuse
+  std::vector<glm::vec4> palette;    // every figure instance's matrices, three rows each
+  int figureTriangles = 0;           // drawn this frame, outline not counted
   std::vector<const ParticleSystem*> particles;
   int renderers = 0;
 
@@ -61,7 +86,13 @@ struct SceneView {
   void gather(Scene& scene);
 
  private:
+  void gatherFigure(const MeshRenderer& r, const ModelFigure& figure, const glm::mat4& model, const glm::mat3& normal,
+                    float cutoff);
+  FigureBatch& batchOf(const ModelFigure& figure);
+
   std::array<std::array<std::vector<MeshInstance>, MeshBatch::RunCount>, kMeshKindCount> runs_;
+  std::vector<std::vector<FigureInstance>> solidFigures_;  // by batch, joined after the dissolving ones
+  std::vector<glm::mat4> pose_;
 };
 
 }  // namespace zd

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/gl/lit_shaders.h"
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shadow_map.h"
@@ -26,15 +27,17 @@ class MeshPass {
   // Uploads the view's instances and draws the shadow map when it is due; leaves the window's
   // framebuffer bound. Call it first in a frame.
   void drawShadows(const SceneView& view);
-  // Draws the lit pass of the view drawShadows() was given into the bound framebuffer; the
-  // camera's matrices are given.
-  void draw(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection);
+  // The light, shadow map and camera of the view drawShadows() was given, for every lit pass.
+  LitFrame litFrame(const SceneView& view, const glm::mat4& viewMatrix, const glm::mat4& projection) const;
+  // Draws the lit pass of that view into the bound framebuffer, leaving the shadow map bound to
+  // texture unit 0.
+  void draw(const SceneView& view, const LitFrame& frame);
+  static bool castsShadows(const SceneView& view);
   int drawCalls() const { return drawCalls_; }
   const MeshBuffers& buffers() const { return buffers_; }
 
  private:
   enum class KindGroup { All, Planes, AllButPlanes };
-  static bool castsShadows(const SceneView& view);
   void drawRuns(const SceneView& view, InstanceRange (MeshBatch::*run)() const, MeshDetail detail,
                 KindGroup group = KindGroup::All);
   // One run of casters into the bound shadow map, under the remembered fit.

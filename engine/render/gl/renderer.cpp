@@ -40,15 +40,18 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
     const float aspect = static_cast<float>(std::max(size.x, 1)) / static_cast<float>(std::max(size.y, 1));
     const glm::mat4 viewMatrix = camera->view();
     const glm::mat4 projection = camera->projection(aspect);
-    meshes_.draw(view_, viewMatrix, projection);
+    const LitFrame frame = meshes_.litFrame(view_, viewMatrix, projection);
+    meshes_.draw(view_, frame);
+    figures_.draw(view_, frame, MeshPass::castsShadows(view_), size);
     const Transform& eye = camera->entity().transform();
     stats_.particles = particles_.draw(view_, projection * viewMatrix, eye.right(), eye.up());
     stats_.renderers = view_.renderers;
-    stats_.drawCalls = meshes_.drawCalls();
+    stats_.drawCalls = meshes_.drawCalls() + figures_.drawCalls();
+    stats_.figureTriangles = view_.figureTriangles;
     glFlush();  // the 3D picture rasterises while this thread lays out the UI
   }
   stats_.uiElements = ui_.draw(*scene, size);
-  stats_.meshUploads = meshes_.buffers().uploads();
+  stats_.meshUploads = meshes_.buffers().uploads() + figures_.uploads();
   glFlush();  // rasterised by the swap, which can come after the next frame's update
 }
 

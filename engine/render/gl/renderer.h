@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/gl/figure_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/particle_pass.h"
 #include "engine/render/gl/ui_pass.h"
@@ -21,8 +22,9 @@ namespace zd {
 class Scene;
 
 struct RenderStats {
-  int renderers = 0;  // mesh renderers drawn
-  int drawCalls = 0;  // mesh draw calls, shadow pass included
+  int renderers = 0;  // mesh renderers drawn, figures included
+  int drawCalls = 0;  // mesh and figure draw calls, shadow pass and outlines included
+  int figureTriangles = 0;  // model figures' triangles drawn, outlines not counted
   int particles = 0;
   int uiElements = 0;
   int meshUploads = 0;  // static mesh uploads since the renderer was made
@@ -50,6 +52,7 @@ class Renderer {
  private:
   SceneView view_;
   MeshPass meshes_;
+  FigurePass figures_;
   ParticlePass particles_;
   UiPass ui_;
   RenderStats stats_;

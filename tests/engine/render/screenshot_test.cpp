@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/figure_pass.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/light.h"
@@ -149,6 +150,36 @@ TEST_F(ScreenshotTest, DissolveCutOffShowsTheBoxWholePartlyOrNotAtAll) {
   box->setFloat("_Cutoff", 1.0f);
   draw();
   EXPECT_EQ(share(face, 20, bluish), 0.0f);
+}
+
+// A model's figure (the two-bone sample: a red box under a blue one) drawn where the test
+// scene is empty, by its vertex colours, skinned by its clip, with a dark outline round it.
+TEST_F(ScreenshotTest, FigureShowsItsVertexColoursPosedByItsClipInsideADarkOutline) {
+  Entity& e = scene().createEntity("Figure");
+  e.transform().localPosition = {0.0f, 0.0f, -5.0f};
+  e.transform().localScale = glm::vec3(1.5f);
+  auto& r = e.addComponent<SkinnedMeshRenderer>();
+  r.model = std::string(ZD_TEST_DATA_DIR) + "/models/two_bones.glb";
+  r.clips = {{"", "bend", false}};
+  draw();
+  const RenderStats rest = renderer->stats();
+  EXPECT_GT(share(pixelOf({0, 0.75f, -5}), 3, reddish), 0.9f);
+  EXPECT_GT(share(pixelOf({0, 2.7f, -5}), 3, bluish), 0.9f);
+  EXPECT_EQ(rest.figureTriangles, 24);
+  // Along a row through the red box: dark pixels on both sides of the red run.
+  const glm::ivec2 middle = pixelOf({0, 0.75f, -5});
+  int left = middle.x, right = middle.x;
+  while (reddish(at({left - 1, middle.y}))) --left;
+  while (reddish(at({right + 1, middle.y}))) ++right;
+  EXPECT_LT(luminance(at({left - 1, middle.y})), 40.0f);
+  EXPECT_LT(luminance(at({right + 1, middle.y})), 40.0f);
+  EXPECT_GT(luminance(at({right + 1 + int(FigurePass::kOutlinePixels) + 1, middle.y})), 100.0f) << "the outline is thin";
+
+  r.advance(0.0f);  // the clip starts
+  r.advance(1.0f);  // the lower box has turned level
+  draw();
+  EXPECT_EQ(share(pixelOf({0, 2.9f, -5}), 2, bluish), 0.0f) << "the lower box left the top";
+  EXPECT_GT(share(pixelOf({0, 1.5f, -5 + 1.0f}), 2, bluish), 0.9f) << "it points forward, away from this camera";
 }
 
 TEST_F(ScreenshotTest, ParticleBurstGlowsYellowAroundItsEmitter) {

@@ -76,20 +76,24 @@ TEST_F(TemplatesTest, EveryMonsterCarriesThePartsTheGameLooksFor) {
   }
 }
 
-TEST_F(TemplatesTest, KindsDifferInShapeSizeAndColour) {
-  std::set<std::string> shapes;
-  std::set<std::string> colours;
+TEST_F(TemplatesTest, KindsDifferInModelSizeAndClips) {
+  std::set<std::string> models;
   std::set<float> heights;
   for (const char* name : kKinds) {
     auto* skin = kind(name).getComponentInChildren<SkinnedMeshRenderer>(true);
-    shapes.insert(skin->mesh);
-    const glm::vec4 c = skin->colour();
-    colours.insert(std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," +
-                   std::to_string(int(c.b * 255)));
+    ASSERT_TRUE(skin->figure()) << name;
+    models.insert(skin->model);
     heights.insert(height(kind(name)));
+    // The three animator parameters choose the figure's clips.
+    std::set<std::string> parameters;
+    for (const ClipChoice& c : skin->clips) {
+      EXPECT_TRUE(skin->modelData()->findClip(c.clip)) << name << " " << c.clip;
+      parameters.insert(c.parameter);
+    }
+    EXPECT_TRUE(parameters.contains("死亡") && parameters.contains("攻击")) << name;
+    EXPECT_EQ(parameters.contains("飞行"), std::string(name) == "飞龙") << name;
   }
-  EXPECT_GE(shapes.size(), 3u);
-  EXPECT_EQ(colours.size(), 4u);
+  EXPECT_EQ(models.size(), 4u);
   EXPECT_EQ(heights.size(), 4u);
   for (const char* name : {"迅捷小怪", "重甲蛮兵", "飞龙"})
     EXPECT_LT(height(kind(name)), height(kind("B区boos"))) << "the boss is the biggest";
