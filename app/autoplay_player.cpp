@@ -104,6 +104,8 @@ bool tap(Scene& scene, const Entity& target) {
 void AutoplayPlayer::beforeFrame(Runtime& runtime, double delta) {
   Scene* scene = runtime.scenes().activeScene();
   if (scene) battle_.update(*scene);
+  // Over the endless mode's victory a player who can hold on plays on.
+  if (Entity* playOn = scene ? playOnControl(*scene) : nullptr; playOn && tap(*scene, *playOn)) return;
   PlayerAttacks* placement = scene ? battle_.placement() : nullptr;
   Goods* bar = scene ? battle_.bar() : nullptr;
   if (!placement || !bar) {

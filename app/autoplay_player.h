@@ -4,7 +4,7 @@
 // keys where the battle has no stick) to bring the drop point over the densest group of monsters
 // (looked for ten times a second, as a person glances over the field), taps the item bar's slots
 // in turn and taps the drop control at a steady rate, on groups of monsters, on monsters at a
-// building and on reward boxes. Everything it
+// building and on reward boxes; over the endless mode's victory it plays on. Everything it
 // decides comes from the scene's state, so a headless run with a seed plays the same each time.
 
 #include <optional>

@@ -15,13 +15,22 @@ Goods* battleBar(Scene& scene) {
   return nullptr;
 }
 
-Entity* dropControl(Scene& scene) {
+namespace {
+
+// The first active button whose click calls `component`.`method`, or null.
+Entity* buttonCalling(Scene& scene, std::string_view component, std::string_view method) {
   for (Entity* root : scene.roots())
     for (Button* button : root->getComponentsInChildren<Button>())
       for (const UiBinding& b : button->onClick)
-        if (b.component == "PlayerAttacks" && b.method == "Attack") return &button->entity();
+        if (b.component == component && b.method == method) return &button->entity();
   return nullptr;
 }
+
+}  // namespace
+
+Entity* dropControl(Scene& scene) { return buttonCalling(scene, "PlayerAttacks", "Attack"); }
+
+Entity* playOnControl(Scene& scene) { return buttonCalling(scene, "BattleOutcome", "PlayOn"); }
 
 bool HeldBattle::stillHolds() const {
   return placement_ && placement_->entity().activeInHierarchy() && bar_ && bar_->attacks;

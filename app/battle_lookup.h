@@ -1,6 +1,7 @@
 #pragma once
 // What the autoplay player and the report look for in a battle scene, found as a player finds
-// it: the item bar that serves a placement component and the button that drops the current item.
+// it: the item bar that serves a placement component, the button that drops the current item and
+// the one that plays on past the victory.
 
 #include <vector>
 
@@ -18,6 +19,8 @@ class PlayerAttacks;
 Goods* battleBar(Scene& scene);
 // The active button whose click calls PlayerAttacks.Attack, or null.
 Entity* dropControl(Scene& scene);
+// The active button that plays on past the victory (the endless mode's 继续坚守), or null.
+Entity* playOnControl(Scene& scene);
 
 // What a player of the battle needs every frame, held between frames: the placement (the first
 // active PlayerAttacks), the battle's item bar and the buildings. They are looked up again when

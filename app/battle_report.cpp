@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/whole_file.h"
 #include "game/battle/reward_box.h"
+#include "game/battle/battle_outcome.h"
 #include "game/item_bar/item_bar.h"
 #include "game/economy/wallet.h"
 #include "game/field/battle_clock.h"
@@ -82,6 +83,11 @@ void BattleReport::beginBattle(Scene& scene) {
   victorySecond_.reset();
   buildings_ = allOf<Obstacle>(scene);
   clocks_ = allOf<Timebar>(scene);
+  const std::vector<Ref<BattleOutcome>> outcomes = allOf<BattleOutcome>(scene);
+  outcome_ = outcomes.empty() ? Ref<BattleOutcome>() : outcomes.front();
+  result_.clear();
+  stars_ = killsAtVictory_ = 0;
+  defeatSecond_.reset();
   buildingsAtStart_ = static_cast<int>(std::count_if(buildings_.begin(), buildings_.end(), standing<Obstacle>));
 }
 
@@ -95,7 +101,17 @@ void BattleReport::watchBattle(Scene& scene) {
   }
   if (itemsSeen_) itemsLeft_ = countsOn(*bar_);
   clockSeconds_ = static_cast<int>(Timebar::Currentduration);
-  if (!victorySecond_ && victoryShown(clocks_)) victorySecond_ = clockSeconds_;
+  // The results of a defeat show on the victory object too: the outcome tells which it is.
+  const bool won = outcome_ ? outcome_->result() == BattleOutcome::Result::Victory : victoryShown(clocks_);
+  if (!victorySecond_ && won) {
+    victorySecond_ = clockSeconds_;
+    killsAtVictory_ = kills_;
+  }
+  if (outcome_ && outcome_->result() != BattleOutcome::Result::Playing) {
+    result_ = outcome_->result() == BattleOutcome::Result::Victory ? "victory" : "defeat";
+    stars_ = outcome_->stars();
+    if (outcome_->defeatSecond() >= 0) defeatSecond_ = outcome_->defeatSecond();
+  }
   buildingsLeft_.clear();
   for (const Ref<Obstacle>& b : buildings_)
     if (standing(b)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
@@ -115,7 +131,11 @@ nlohmann::ordered_json BattleReport::toJson() const {
   j["battleSeconds"] = rounded(battleSeconds_);
   j["clockSeconds"] = clockSeconds_;
   j["victorySecond"] = victorySecond_ ? nlohmann::ordered_json(*victorySecond_) : nlohmann::ordered_json();
+  j["result"] = result_.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(result_);
+  j["stars"] = stars_;
+  j["defeatSecond"] = defeatSecond_ ? nlohmann::ordered_json(*defeatSecond_) : nlohmann::ordered_json();
   j["kills"] = kills_;
+  j["killsAtVictory"] = victorySecond_ ? nlohmann::ordered_json(killsAtVictory_) : nlohmann::ordered_json();
   j["coinsGained"] = coinsEnd_ - coinsStart_;
   j["coinsHeld"] = coinsEnd_;
   j["sapphiresGained"] = sapphiresEnd_ - sapphiresStart_;

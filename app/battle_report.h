@@ -26,6 +26,7 @@ class Scene;
 class Entity;
 class Obstacle;
 class Timebar;
+class BattleOutcome;
 
 class BattleReport {
  public:
@@ -53,6 +54,12 @@ class BattleReport {
   int livePeak_ = 0;
   int boxPeak_ = 0;
   std::optional<int> victorySecond_;  // the clock's second when the victory object first showed
+  int killsAtVictory_ = 0;            // the kills counted by then
+  // How the battle ended, as its outcome decided: "victory", "defeat", or none while it plays.
+  Ref<BattleOutcome> outcome_;
+  std::string result_;
+  int stars_ = 0;
+  std::optional<int> defeatSecond_;
   int clockSeconds_ = 0;              // the battle clock's last second
   // The battle scene's buildings and clock, held from its start: they come with its content.
   std::vector<Ref<Obstacle>> buildings_;

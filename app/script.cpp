@@ -98,7 +98,7 @@ struct LineReader {
       out = it->second;
       return true;
     }
-    error = "unknown key " + quoted(words[i]) + " (keys: A D S W Left Right Up Down)";
+    error = "unknown key " + quoted(words[i]) + " (keys: A D S W Left Right Up Down; press Escape for the back key)";
     return false;
   }
   bool stickValue(std::size_t i, float& out) {
@@ -130,6 +130,10 @@ bool parseStep(const std::vector<std::string>& words, ScriptStep& step, std::str
   if (verb == "click") {
     step.kind = K::Click;
     return r.count(1, 1, "click ELEMENT or click X%,Y%") && parsePoint(words[1], step.at, error);
+  }
+  if (verb == "press" && words.size() == 2 && words[1] == "Escape") {
+    step.kind = K::Back;  // the back key is no held key: it acts once, when pressed
+    return true;
   }
   if (verb == "keydown" || verb == "keyup" || verb == "press") {
     step.kind = verb == "keydown" ? K::KeyDown : verb == "keyup" ? K::KeyUp : K::Hold;

@@ -22,7 +22,7 @@ struct ScriptPoint {
 };
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitFor, Click, KeyDown, KeyUp, Hold, Joystick, Drag, Screenshot, Quit };
+  enum class Kind { Wait, WaitFor, Click, KeyDown, KeyUp, Hold, Back, Joystick, Drag, Screenshot, Quit };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint at;             // Click, Drag (from)

@@ -5,6 +5,7 @@
 
 #include "app/ui_target.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
@@ -74,6 +75,10 @@ bool ScriptRunner::start(Scene& scene, const ScriptStep& step) {
     case Kind::KeyDown: Input::keyDown(step.key); return true;
     case Kind::KeyUp: Input::keyUp(step.key); return true;
     case Kind::Hold: Input::keyDown(step.key); return false;
+    case Kind::Back:
+      // As the window does: with nothing to close and no question to ask, the back key quits.
+      if (!handleBackKey(scene)) state_ = State::Quit;
+      return false;
     case Kind::Joystick: {
       const auto stick = findJoystickTarget(scene, why);
       if (!stick) return fail(step, why);

@@ -20,6 +20,7 @@ void BattleHud::fields(FieldVisitor& v) {
   field(v, "bannerText", bannerText);
   field(v, "boss", boss);
   field(v, "bannerSeconds", bannerSeconds);
+  field(v, "endless", endless);
 }
 
 void BattleHud::onFirstFrame() {
@@ -61,8 +62,10 @@ void BattleHud::showWave() {
     if (second >= 0) ++pending;
   const int applied = waves_ - pending;
   if (applied > wavesApplied_) {
+    const bool first = wavesApplied_ == 0;
     wavesApplied_ = applied;
-    if (director->state().counts > lastRate_) announce("第 " + std::to_string(applied) + " 波：怪物更多了！");
+    if (first) announce("第 " + std::to_string(applied) + " 波：怪物来了！");
+    else if (director->state().counts > lastRate_) announce("第 " + std::to_string(applied) + " 波：怪物更多了！");
     lastRate_ = director->state().counts;
   }
   if (waveText) waveText->text = "第 " + std::to_string(std::max(applied, 0)) + "/" + std::to_string(waves_) + " 波";
@@ -72,7 +75,7 @@ void BattleHud::showSecondsLeft() {
   if (!secondsText) return;
   const int now = static_cast<int>(Timebar::Currentduration);
   const int victory = static_cast<int>(Timebar::kVictorySecond);
-  secondsText->text = now < victory ? "剩余 " + std::to_string(victory - now) + " 秒"
+  secondsText->text = now < victory && !endless ? "剩余 " + std::to_string(victory - now) + " 秒"
                                     : "已坚持 " + std::to_string(now) + " 秒";
 }
 
@@ -81,7 +84,7 @@ void BattleHud::showBuildings() {
   int standing = 0;
   float health = 0.0f;
   for (const Ref<Obstacle>& b : buildings_)
-    if (b) {
+    if (b && b->obstacleHp >= 0.0f) {  // one below 0 is falling
       ++standing;
       health += std::max(0.0f, b->obstacleHp);
     }

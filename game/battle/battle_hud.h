@@ -1,9 +1,10 @@
 #pragma once
 // BattleHud: the battle's top bar. Every frame it shows the wave in force (the spawn director's
 // timeline nodes applied so far, of all its nodes), the seconds left to the victory second (and,
-// past it, the seconds held), and how many buildings stand with how much of their health is left.
-// A short banner names a new wave that spawns faster than the one before, and the boss when it
-// wakes. Hooks: onFirstFrame, onFrame.
+// past it, the seconds held; the endless mode always shows the seconds held), and how many
+// buildings stand with how much of their health is left. A short banner names the first wave, a
+// new wave that spawns faster than the one before, and the boss when it wakes.
+// Hooks: onFirstFrame, onFrame.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class BattleHud : public Component {
   Ref<Text> bannerText;
   Ref<Entity> boss;            // the boss object that wakes hidden (zone B), or none
   float bannerSeconds = 2.5f;  // battle seconds a banner stays
+  bool endless = false;        // the endless mode: no countdown, the seconds held
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;

@@ -11,6 +11,8 @@
 #include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
 #include "game/battle/battle_hud.h"
+#include "game/battle/battle_outcome.h"
+#include "game/battle/results_panel.h"
 
 namespace zd {
 
@@ -29,6 +31,8 @@ void registerGameBattleTypes() {
   registry.component<GameBox>("GameBox").method("Death", &GameBox::Death).method("DeathAni", &GameBox::DeathAni);
   registry.component<RandomBox>("RandomBox");
   registry.component<BattleHud>("BattleHud");
+  registry.component<BattleOutcome>("BattleOutcome").method("PlayOn", &BattleOutcome::PlayOn);
+  registry.component<ResultsPanel>("ResultsPanel");
 }
 
 }  // namespace zd

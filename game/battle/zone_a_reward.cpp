@@ -6,7 +6,6 @@
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toast.h"
 #include "game/field/obstacle.h"
@@ -46,8 +45,8 @@ void A区_奖励::onFirstFrame() {
   if (scene().name() == kZoneA) recordZoneAWon(scene());
   Entity* house = scene().find(kHouseName);
   const Obstacle* building = house ? house->getComponent<Obstacle>() : nullptr;
-  if (!building) {
-    finish();  // the house is gone, or the zone has none: nothing is paid
+  if (!building || building->obstacleHp < 0.0f) {
+    finish();  // the house is gone or falling, or the zone has none: nothing is paid
     return;
   }
   hp房子 = building->obstacleHp;
@@ -56,8 +55,8 @@ void A区_奖励::onFirstFrame() {
   showBonus();
 }
 
-void A区_奖励::onFixedStep() {
-  times -= Time::delta();
+void A区_奖励::countDown(float dt) {
+  times -= dt;
   if (timesui) timesui->text = floatText(times);
   if (times > 0.0f) return;
   Ledger::earn(LedgerReason::ZoneReward, Money{payout(), 0});

@@ -3,16 +3,19 @@
 // reads the health left to the house "房子" and sets the bonus multiplier to 100; in zone A it
 // also records the victory in the store's opened zones, which opens S区. After a 5 s countdown
 // it pays the house's health times the multiplier in coins, truncated, shows `game` and hides
-// itself, so it pays once. Without a house it shows `game` at once and pays nothing.
+// itself, so it pays once. Without a house (or with one already falling, below 0 health) it
+// shows `game` at once and pays nothing. The countdown runs on the frame's real time: the field
+// stands frozen under the results, and the reward still counts down and pays.
 //
 // The reward's control plays a rewarded video (RewardedAds); one watched to its end raises the
 // multiplier once per victory (AddBonusTimes). A raise that comes after the payout pays the
-// difference at once. Hooks: onFirstFrame, onFixedStep.
+// difference at once. Hooks: onFirstFrame, onFrame.
 
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/runtime_state.h"
+#include "engine/core/time.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/ui/text.h"
 
@@ -42,7 +45,9 @@ class A区_奖励 : public Component {
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
-  void onFixedStep() override;
+  void onFrame() override { countDown(Time::unscaledDelta()); }
+  // The countdown for `dt` real seconds.
+  void countDown(float dt);
 
   // Adds a random whole number from 10 up to (not including) `value` to the multiplier, once
   // per victory; after the payout it also pays what the raise adds.

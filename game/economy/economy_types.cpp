@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/economy/balance_label.h"
+#include "game/economy/battle_entry.h"
 #include "game/economy/bounty.h"
 #include "game/economy/buy_goods.h"
 #include "game/economy/camera_view.h"
@@ -28,6 +29,7 @@ void registerGameEconomyTypes() {
       .order(LnitializeTheLobby::kOrder)
       .method("InitializeProps", &LnitializeTheLobby::InitializeProps);
   registry.component<Initial关卡>("Initial关卡").method("Up关卡", &Initial关卡::Up关卡);
+  registry.component<BattleEntry>("BattleEntry").method("Enter", &BattleEntry::Enter);
   registry.component<PropPurchase>("PropPurchase")
       .method("Randomgoods", &PropPurchase::Randomgoods)
       .method("Buygoods", &PropPurchase::Buygoods);
@@ -44,7 +46,9 @@ void registerGameEconomyTypes() {
       .method("OnC区", &switchScene::OnC区)
       .method("OnS区", &switchScene::OnS区)
       .method("OnClickasd", &switchScene::OnClickasd)
-      .method("Hall", &switchScene::Hall);
+      .method("Hall", &switchScene::Hall)
+      .method("On训练场", &switchScene::On训练场)
+      .method("Restart", &switchScene::Restart);
   registry.component<Switch大厅>("Switch大厅")
       .method("OnSwitch大厅s关", &Switch大厅::OnSwitch大厅s关)
       .method("OnSwitch大厅s开", &Switch大厅::OnSwitch大厅s开);

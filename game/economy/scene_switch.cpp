@@ -6,6 +6,8 @@
 
 namespace zd {
 
+void switchScene::Restart() { open(scene().name()); }
+
 void switchScene::open(std::string_view sceneName) {
   SceneManager* manager = scene().manager();
   if (!manager) {

@@ -43,6 +43,11 @@ std::string SaveFile::problemOf(const Achievement& record) {
   return named ? "" : "achievementValue: expected the four achievements 新人奖励, 青铜奖励, 白银奖励, 黄金奖励 in order";
 }
 
+std::string SaveFile::problemOf(const BattleRecords& record) {
+  if (record.zones.size() > kMaxListEntries) return "zones: more than " + std::to_string(kMaxListEntries) + " entries";
+  return "";
+}
+
 void SaveFile::writeText(const std::string& path, const FieldsFn& visit) {
   Storage::writeText(path, fieldsToJson(visit).dump());
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/json_fields.h"
 #include "game/persistence/achievement.h"
+#include "game/persistence/battle_records.h"
 #include "game/persistence/goods_class_s.h"
 
 namespace zd {
@@ -28,8 +29,9 @@ class SaveFile {
   static constexpr std::string_view k配置信息 = "\\配置信息.json";
   static constexpr std::string_view k新手成就信息 = "\\新手成就信息.json";
   static constexpr std::string_view k关卡信息 = "\\关卡信息.json";  // the zones opened
+  static constexpr std::string_view k战绩信息 = "\\战绩信息.json";  // the battles' bests (BattleRecords)
   static constexpr std::string_view kAll[] = {k信息, k物品信息, k选择物品信息, k时间信息,
-                                             k宝箱开启信息, k配置信息, k新手成就信息, k关卡信息};
+                                             k宝箱开启信息, k配置信息, k新手成就信息, k关卡信息, k战绩信息};
 
   static std::string path(std::string_view literal);
 
@@ -88,6 +90,7 @@ class SaveFile {
   // What makes a record that parsed unusable; "" when nothing does.
   static std::string problemOf(const GoodsClassS& record);
   static std::string problemOf(const Achievement& record);
+  static std::string problemOf(const BattleRecords& record);
   template <Record T>
   static std::string problemOf(const T& /*record*/) {
     return "";

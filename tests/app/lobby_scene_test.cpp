@@ -86,18 +86,42 @@ TEST_F(LobbySceneTest, TheShopUnlocksAnOfferForSapphires) {
   EXPECT_THAT(*saveText(SaveFile::k物品信息), ::testing::HasSubstr(R"({"goodsName":"导弹","goodsValue":0})"));
 }
 
-TEST_F(LobbySceneTest, StartOpensTheZonesAndTheirEntriesLeadToThem) {
+TEST_F(LobbySceneTest, StartOpensTheZonesWhichRefuseAnEmptyBarAndLeadInWithAChosenItem) {
   click("/Canvas/开始游戏");
   ASSERT_TRUE(at("/Canvas/关卡").activeSelf());
   EXPECT_FALSE(at("/Canvas/道具面板").activeSelf());
   EXPECT_TRUE(at("/Canvas/关卡/C区").activeSelf());
   EXPECT_FALSE(at("/Canvas/关卡/B区").activeSelf());
   EXPECT_TRUE(at("/Canvas/关卡/无尽模式").activeSelf());
+  EXPECT_TRUE(at("/Canvas/关卡/训练场").activeSelf());
 
+  // Nothing chosen for battle: the zone says so and points at the bar, for a few seconds.
+  for (const char* zone : {"/Canvas/关卡/C区", "/Canvas/关卡/无尽模式"}) {
+    click(zone);
+    runFrames(2);
+    EXPECT_EQ(scene().name(), "大厅") << zone;
+    EXPECT_THAT(textOf("/Canvas/提示消息/消息框/文字"), ::testing::HasSubstr("出战道具是空的")) << zone;
+    EXPECT_TRUE(at("/Canvas/出战道具指引").activeSelf()) << zone;
+  }
+  runSeconds(3.5);
+  EXPECT_FALSE(at("/Canvas/出战道具指引").activeSelf());
+
+  click("/Canvas/道具按钮");
+  click(tile("手榴弹"));
+  click("/Canvas/购买/选择");
+  click("/Canvas/购买/关闭");
+  click("/Canvas/开始游戏");
   click("/Canvas/关卡/C区");
   runFrames(1);
   EXPECT_EQ(scene().name(), "C区");
   EXPECT_FALSE(log.contains("unknown scene"));
+}
+
+TEST_F(LobbySceneTest, TheTrainingGroundNeedsNoChosenItems) {
+  click("/Canvas/开始游戏");
+  click("/Canvas/关卡/训练场");
+  runFrames(1);
+  EXPECT_EQ(scene().name(), "训练场");
 }
 
 TEST_F(LobbySceneTest, TheMuteToggleLowersTheMasterLevelAndIsSaved) {

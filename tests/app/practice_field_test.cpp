@@ -123,9 +123,9 @@ TEST_F(PracticeFieldTest, BrokenBoxesPayIntoTheWalletFileAndTheResultCountsUpToT
 
   while (!at("/Canvas/胜利").activeSelf()) runFrames(30);
   runSeconds(8.0);  // the house reward's countdown, then the result's count-up
-  EXPECT_TRUE(at("/Canvas/胜利/结算").activeSelf());
+  EXPECT_TRUE(at("/Canvas/胜利/面板/结算").activeSelf());
   EXPECT_GT(wallet.shown->currncy当局的币, gained) << "the house reward came on top";
-  EXPECT_EQ(at("/Canvas/胜利/结算/本局金币").getComponent<Text>()->text, ":" + std::to_string(wallet.shown->currncy当局的币));
+  EXPECT_EQ(at("/Canvas/胜利/面板/结算/金币").getComponent<Text>()->text, "金币 +" + std::to_string(wallet.shown->currncy当局的币));
   EXPECT_EQ(saveText(SaveFile::k信息),
             "{\"存储币\":" + std::to_string(货币::Currency) + ",\"存储蓝宝石\":" + std::to_string(货币::Currency蓝宝石) + "}");
 }
@@ -272,8 +272,8 @@ TEST_F(PracticeFieldTest, LeavingFromTheVictoryScreenGivesBackNormalSpeed) {
   click("/Canvas/顶栏/快进");
   while (!at("/Canvas/胜利").activeSelf()) runFrames(30);
   runSeconds(6.0);  // at double speed the house reward is done sooner
-  ASSERT_TRUE(at("/Canvas/胜利/结算").activeSelf());
-  click("/Canvas/胜利/结算/返回大厅");
+  ASSERT_TRUE(at("/Canvas/胜利/面板/结算").activeSelf());
+  click("/Canvas/胜利/面板/返回大厅");
   runFrames(1);
   EXPECT_EQ(scene().name(), "大厅");
   EXPECT_EQ(Time::scale(), 1.0f);
@@ -285,7 +285,7 @@ TEST(PracticeFieldRun, ASixMinuteHeadlessBattleEndsInVictory) {
   TempDataDir data;
   LogCapture log;
   const std::string script = data.path() + "/play.txt";
-  std::ofstream(script) << "waitfor /Canvas/胜利 370\nwaitfor 结算/返回大厅 10\n";
+  std::ofstream(script) << "waitfor /Canvas/胜利 370\nwaitfor 胜利/面板/返回大厅 10\n";
   std::string error;
   const auto cl = parseCommandLine(
       {"--headless", "--scene", "训练场", "--seconds", "370", "--data-dir", data.path(), "--script", script}, error);

@@ -22,6 +22,7 @@ class SceneLoadFailureTest : public LobbySceneTest {
     fs::copy(ZD_TEST_CONTENT_DIR, copy, fs::copy_options::recursive);
     fs::remove(copy / "scenes" / "C区.json");
     useContent(copy.string());
+    writeSave(SaveFile::k选择物品信息, R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1}]})");  // a zone is entered
     LobbySceneTest::SetUp();
   }
   const std::string& shown() { return at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(); }

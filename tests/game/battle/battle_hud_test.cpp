@@ -53,7 +53,7 @@ class BattleHudTest : public BattleTest {
 TEST_F(BattleHudTest, WavesCountTheNodesAppliedAndOnlyFasterOnesAreAnnounced) {
   step(2);
   EXPECT_EQ(hud->waveText->text, "第 1/3 波");
-  EXPECT_EQ(banner(), "第 1 波：怪物更多了！");
+  EXPECT_EQ(banner(), "第 1 波：怪物来了！");
   runSeconds(3.0);
   EXPECT_EQ(banner(), "(hidden)");
 
@@ -69,13 +69,19 @@ TEST_F(BattleHudTest, WavesCountTheNodesAppliedAndOnlyFasterOnesAreAnnounced) {
   EXPECT_EQ(banner(), "(hidden)");
 }
 
-TEST_F(BattleHudTest, SecondsLeftRunToTheVictorySecondThenTheSecondsHeld) {
-  const std::vector<std::pair<float, std::string>> cases = {
-      {0.0f, "剩余 360 秒"}, {100.0f, "剩余 260 秒"}, {359.0f, "剩余 1 秒"}, {360.0f, "已坚持 360 秒"}, {412.0f, "已坚持 412 秒"}};
-  for (const auto& [second, shown] : cases) {
-    Timebar::Currentduration = second;
+TEST_F(BattleHudTest, SecondsLeftRunToTheVictorySecondThenTheSecondsHeldAndTheEndlessModeHasNoCountdown) {
+  struct Case {
+    bool endless;
+    float second;
+    const char* shown;
+  };
+  for (const Case c : {Case{false, 0.0f, "剩余 360 秒"}, Case{false, 100.0f, "剩余 260 秒"}, Case{false, 359.0f, "剩余 1 秒"},
+                       Case{false, 360.0f, "已坚持 360 秒"}, Case{false, 412.0f, "已坚持 412 秒"},
+                       Case{true, 0.0f, "已坚持 0 秒"}, Case{true, 100.0f, "已坚持 100 秒"}, Case{true, 412.0f, "已坚持 412 秒"}}) {
+    hud->endless = c.endless;
+    Timebar::Currentduration = c.second;
     step();
-    EXPECT_EQ(hud->secondsText->text, shown) << second;
+    EXPECT_EQ(hud->secondsText->text, c.shown) << c.second << (c.endless ? " endless" : "");
   }
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+// BattleOutcome: how the battle ends, and its figures. From its first frame it holds what the
+// battle started with (coins, sapphires, the bar's items, the buildings standing). The battle is
+// won when the clock shows the victory object at 360 s (the results panel there tells it), and
+// lost at once when the last building falls; a battle with no building at all is never lost.
+// Either end freezes the field under the results, scores the stars (3 with every building
+// standing, 2 with at least half, 1 with fewer, 0 for a defeat) and keeps the zone's best in the
+// battle records. In the endless mode PlayOn hides the results and plays on until the last
+// building falls; the time held is the mode's record. Hooks: onFirstFrame, onFixedStep, onDestroy.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/field/battle_clock.h"
+#include "game/field/battle_speed.h"
+#include "game/field/obstacle.h"
+#include "game/item_bar/item_bar.h"
+
+namespace zd {
+
+class BattleOutcome : public Component {
+ public:
+  enum class Result { Playing, Victory, Defeat };
+
+  Ref<BattleSpeed> speed;   // freezes the field under the results
+  Ref<Goods> bar;           // the battle's item bar: the items used
+  Ref<Timebar> clock;       // its victory object is the results panel
+  bool endless = false;     // the victory plays on, and the time held is the record
+
+  void fields(FieldVisitor& v) override;
+  void onFirstFrame() override;
+  void onFixedStep() override;
+  void onDestroy() override;
+
+  // The clock has shown the victory object: the battle is won, unless it is already decided.
+  void Victory();
+  // Hides the results and plays on (the endless mode's 继续坚守).
+  void PlayOn();
+
+  // Stars for a won battle with `standing` of `atStart` buildings left.
+  static int starsFor(int standing, int atStart);
+
+  Result result() const { return result_; }
+  bool playingOn() const { return playingOn_; }
+  int stars() const { return stars_; }
+  int bestStars() const { return bestStars_; }
+  int bestSeconds() const { return bestSeconds_; }
+  int defeatSecond() const { return defeatSecond_; }  // -1 unless the last building fell
+  int kills() const { return kills_; }
+  int coinsGained() const;
+  int sapphiresGained() const;
+  // Units of each item kind used so far, in the bar's order, kinds not used left out.
+  std::vector<std::pair<std::string, int>> itemsUsed() const;
+
+ private:
+  int standing() const;
+  void end(Result result);
+  void keepRecord();
+
+  Result result_ = Result::Playing;
+  bool playingOn_ = false;
+  int stars_ = 0;
+  int bestStars_ = 0;
+  int bestSeconds_ = 0;
+  int defeatSecond_ = -1;
+  int kills_ = 0;
+  int coinsAtStart_ = 0;
+  int sapphiresAtStart_ = 0;
+  std::map<std::string, int> itemsAtStart_;
+  std::vector<Ref<Obstacle>> buildings_;  // those standing at the first frame
+  Ref<Entity> results_;                   // the clock's victory object: the results panel
+};
+
+}  // namespace zd

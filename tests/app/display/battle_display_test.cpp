@@ -1,0 +1,138 @@
+// The shipped battle screens a player stops at, drawn in a real window (under a virtual X server;
+// skipped without a display) at a wide and a tall phone shape: the pause menu, the results after
+// a defeat (zone A left to itself) and after a victory (zone C played by the autoplay player).
+// On each, every control and figure of the panel lies inside the panel and on the screen and no
+// two overlap. With ZD_SCREENSHOT_DIR set the pictures are written there (docs/screenshots/).
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/autoplay_player.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/png_file.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/ui/back_key.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/battle_outcome.h"
+#include "game/battle/crystal_spawner.h"
+#include "game/game_types.h"
+#include "tests/game/persistence/save_fixture.h"
+
+namespace zd::test {
+namespace {
+
+class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    registerGameTypes();
+    Random恢复晶石::value晶石 = 0;
+    std::string error;
+    window = GlWindow::open({.title = "battle", .width = GetParam().x, .height = GetParam().y, .vsync = false}, error);
+    if (!window) GTEST_SKIP() << "no display: " << error;
+    size = window->drawableSize();
+    if (size != GetParam()) GTEST_SKIP() << "the display is smaller than " << GetParam().x << "x" << GetParam().y;
+    ASSERT_TRUE(sprites.load(std::string(ZD_TEST_CONTENT_DIR) + "/sprites.json", error)) << error;
+    Canvas::setScreenSize(glm::vec2(size));
+    renderer = std::make_unique<Renderer>(sprites);
+  }
+  void TearDown() override {
+    Canvas::setScreenSize(Canvas::kDefaultReference);
+    Time::setScale(1.0f);
+  }
+
+  void enter(const std::string& zone, const std::string& chosen) {
+    writeSave(SaveFile::k选择物品信息, chosen);
+    loadScene(zone);
+    runFrames(1);
+  }
+  // Plays on at 60 frames a second until the outcome is decided (at most `seconds`).
+  void playToTheEnd(double seconds, bool autoplay) {
+    AutoplayPlayer player;
+    BattleOutcome* outcome = scene().findPath("/战斗控制")->getComponent<BattleOutcome>();
+    for (int f = 0; f < static_cast<int>(seconds * 60) && outcome->result() == BattleOutcome::Result::Playing; ++f) {
+      if (autoplay) player.beforeFrame(runtime, kFrame);
+      runtime.frame(kFrame);
+    }
+    runSeconds(2.0);  // the figures count up
+  }
+  Entity& at(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    EXPECT_TRUE(e) << path;
+    return *e;
+  }
+  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
+
+  // Every shown button and text below `panel` lies inside it and on the screen; no two overlap
+  // (a label on its own button aside).
+  void expectLaidOut(const std::string& state, const std::string& panel) {
+    const auto control = [](const Entity* e) { return e && (e->getComponent<Button>() || e->getComponent<Toggle>()); };
+    const UiElement* box = nullptr;
+    std::vector<const UiElement*> parts;
+    for (const UiElement& e : scene().system<UiSystem>().elements()) {
+      if (e.entity->path() == panel) box = &e;
+      if (!e.entity->path().starts_with(panel + "/")) continue;
+      const bool label = e.text && control(e.entity->parent());
+      if (control(e.entity) || (e.text && !e.text->text.empty() && !label)) parts.push_back(&e);
+    }
+    ASSERT_TRUE(box) << state << ": " << panel << " is not shown";
+    const UiRect& outer = box->screenRect;
+    const auto within = [](const UiRect& a, const UiRect& b) {
+      return a.min.x >= b.min.x - 0.5f && a.min.y >= b.min.y - 0.5f && a.min.x + a.size.x <= b.min.x + b.size.x + 0.5f &&
+             a.min.y + a.size.y <= b.min.y + b.size.y + 0.5f;
+    };
+    const UiRect screen{glm::vec2(0.0f), glm::vec2(size)};
+    EXPECT_TRUE(within(outer, screen)) << state << ": " << panel << " leaves the screen";
+    for (const UiElement* p : parts) EXPECT_TRUE(within(p->screenRect, outer)) << state << ": " << p->entity->path() << " leaves the panel";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const UiRect& a = parts[i]->screenRect;
+        const UiRect& b = parts[j]->screenRect;
+        const bool apart = a.min.x + a.size.x <= b.min.x + 0.5f || b.min.x + b.size.x <= a.min.x + 0.5f ||
+                           a.min.y + a.size.y <= b.min.y + 0.5f || b.min.y + b.size.y <= a.min.y + 0.5f;
+        EXPECT_TRUE(apart) << state << ": " << parts[i]->entity->path() << " overlaps " << parts[j]->entity->path();
+      }
+    save(state);
+  }
+
+  void save(const std::string& state) {
+    const char* dir = std::getenv("ZD_SCREENSHOT_DIR");
+    if (!dir) return;
+    renderer->draw(&scene(), size);
+    std::string error;
+    const std::string name = std::string(dir) + "/" + state + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+    EXPECT_TRUE(writePng(name, renderer->readPixels(size), error)) << error;
+  }
+
+  std::unique_ptr<GlWindow> window;
+  SpriteRegistry sprites;
+  std::unique_ptr<Renderer> renderer;
+  glm::ivec2 size{0};
+};
+
+TEST_P(BattleDisplayTest, ThePauseMenuAndTheResultsOfADefeatAndOfAVictoryAreLaidOut) {
+  enter("A区", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":3}]})");
+  runSeconds(3.0);
+  ASSERT_TRUE(handleBackKey(scene()));
+  runFrames(1);
+  expectLaidOut("pause", "/Canvas/暂停面板/面板");
+  ASSERT_TRUE(handleBackKey(scene()));
+  playToTheEnd(370.0, false);
+  EXPECT_EQ(textOf("/Canvas/胜利/面板/标题"), "防线失守");
+  expectLaidOut("results-defeat", "/Canvas/胜利/面板");
+
+  enter("C区", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":15},{"goodsName":"鞭炮","goodsValue":10},{"goodsName":"地雷","goodsValue":5}]})");
+  playToTheEnd(370.0, true);
+  EXPECT_EQ(textOf("/Canvas/胜利/面板/标题"), "胜利!");
+  expectLaidOut("results-victory", "/Canvas/胜利/面板");
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleScreens, BattleDisplayTest, ::testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1080, 2340)),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+}  // namespace
+}  // namespace zd::test
