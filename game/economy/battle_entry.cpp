@@ -18,7 +18,6 @@ void BattleEntry::fields(FieldVisitor& v) {
 }
 
 void BattleEntry::onFirstFrame() {
-  if (pointer) pointer->setActive(false);
   if (!endlessBest) return;
   const int best = BattleRecords::load().find(kEndless).seconds;
   endlessBest->text = best > 0 ? "最久坚持 " + std::to_string(best) + " 秒" : "";

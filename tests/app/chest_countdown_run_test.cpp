@@ -24,7 +24,8 @@ namespace {
 
 constexpr const char* kFreshCountdown = R"({"h":2,"m":0,"s":0})";
 
-// Signs in, waits for the chest to be ready, claims it, lets two seconds tick, enters zone C.
+// Signs in, waits for the chest to be ready, claims it, lets two seconds tick, chooses a grenade
+// for the bar and enters zone C.
 const std::string kClaimThenZoneC =
     "waitfor 登录对话框/面板/登录 5\n"
     "click 登录\n"
@@ -32,6 +33,9 @@ const std::string kClaimThenZoneC =
     "wait 1.5\n"
     "click 宝箱/领取按钮\n"
     "wait 2\n"
+    "click 道具格/手榴弹\n"
+    "click 购买/选择\n"
+    "click 购买/关闭\n"
     "click 开始游戏\n"
     "waitfor 关卡/C区 5\n"
     "click 关卡/C区\n";

@@ -295,7 +295,8 @@ TEST(PracticeFieldRun, ASixMinuteHeadlessBattleEndsInVictory) {
   std::ostringstream out, err;
   EXPECT_EQ(runHeadless(*cl, *setup, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), "");
-  EXPECT_THAT(out.str(), ::testing::HasSubstr("headless: scene 训练场, 22200 frames, 370.00 simulated seconds"));
+  // The field stops under the results: play time ends with the victory, the run's frames go on.
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("headless: scene 训练场, 22200 frames, 366.00 simulated seconds"));
   Time::setScale(1.0f);
 }
 
