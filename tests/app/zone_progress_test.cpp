@@ -36,10 +36,10 @@ class ZoneProgressTest : public LobbySceneTest {
     Timebar::Currentduration = 359.0f;
     while (!at("/Canvas/胜利").activeSelf()) runFrames(10);
     runFrames(1);
-    return *at("/Canvas/胜利/A区奖励").getComponent<A区_奖励>();
+    return *at("/Canvas/胜利/面板/A区奖励").getComponent<A区_奖励>();
   }
   void watchVideo(bool toTheEnd) {
-    click("/Canvas/胜利/A区奖励/提高倍数");
+    click("/Canvas/胜利/面板/A区奖励/提高倍数");
     runFrames(1);
     ASSERT_TRUE(scene().find("奖励视频")) << "the video plays";
     if (toTheEnd) {
@@ -92,6 +92,7 @@ TEST_F(ZoneProgressTest, S区IsLockedBeforeZoneAsFirstVictoryAndOpenAfterIt) {
 
   winZoneA();
   EXPECT_EQ(saveText(SaveFile::k关卡信息), R"({"B区":false,"A区":false,"S区":true})");
+  writeSave(SaveFile::k选择物品信息, R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":1}]})");  // a zone is entered
   restartLobby();
   openZones();
   EXPECT_TRUE(shown("/Canvas/关卡/S区"));
@@ -116,7 +117,7 @@ TEST_F(ZoneProgressTest, TheBonusControlRaisesOnceAfterAWholeVideoAndNotAfterAnE
   EXPECT_EQ(货币::Currency - before, static_cast<int>(house * static_cast<float>(raised)));
 
   // The control is gone with the raise, and a second report raises nothing.
-  EXPECT_FALSE(shown("/Canvas/胜利/A区奖励/提高倍数"));
+  EXPECT_FALSE(shown("/Canvas/胜利/面板/A区奖励/提高倍数"));
   reward.OnReward();
   EXPECT_EQ(reward.BonusTimes, raised);
   EXPECT_EQ(货币::Currency - before, static_cast<int>(house * static_cast<float>(raised)));
