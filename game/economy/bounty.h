@@ -6,6 +6,7 @@
 // Hook: onCreate.
 
 #include "engine/core/component.h"
+#include "engine/core/fresh_on_copy.h"
 #include "engine/core/scene_system.h"
 #include "game/events/battle_events.h"
 
@@ -25,14 +26,7 @@ class MoneyEmeny : public Component {
   void pay(bool kill);
 
  private:
-  // Whether this bounty was paid; a copy (a new monster) starts unpaid.
-  struct PaidFlag {
-    PaidFlag() = default;
-    PaidFlag(const PaidFlag&) {}
-    PaidFlag& operator=(const PaidFlag&) = delete;
-    bool value = false;
-  };
-  PaidFlag paid_;
+  FreshOnCopy<bool> paid_;  // a copy (a new monster) starts unpaid
 };
 
 // Pays the bounty of every paid kill of its scene; the first bounty created makes it.

@@ -34,8 +34,8 @@ void Timebar::tick(float dt) {
     if (timebar) timebar->setValue(Currentduration);
     if (Currentduration >= kVictorySecond) {
       if (finish胜利) finish胜利->setActive(true);
-      if (!won_) {
-        won_ = true;
+      if (!won_.value) {
+        won_.value = true;
         BattleEvents::of(scene()).battleEnded.raise(BattleResult::Victory);
       }
     } else if (Currentduration > kFadeAfterSecond && istyrotite) {

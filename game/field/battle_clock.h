@@ -7,6 +7,7 @@
 // Hooks: onFirstFrame (start), onFrame (tick).
 
 #include "engine/core/component.h"
+#include "engine/core/fresh_on_copy.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
 
@@ -49,7 +50,7 @@ class Timebar : public Component {
  private:
   void reachEndState();
 
-  bool won_ = false;  // the victory was raised
+  FreshOnCopy<bool> won_;  // the victory was raised
 };
 
 }  // namespace zd

@@ -6,6 +6,7 @@
 // The house "房子" of zone A is such a building. Hooks: onFirstFrame, onFixedStep.
 
 #include "engine/core/component.h"
+#include "engine/core/fresh_on_copy.h"
 #include "engine/ui/slider.h"
 
 namespace zd {
@@ -28,14 +29,7 @@ class Obstacle : public Component {
   void hurt(float amount, Entity* by);
 
  private:
-  // Whether the destruction was raised; a copy starts standing.
-  struct FallenFlag {
-    FallenFlag() = default;
-    FallenFlag(const FallenFlag&) {}
-    FallenFlag& operator=(const FallenFlag&) = delete;
-    bool value = false;
-  };
-  FallenFlag fallen_;
+  FreshOnCopy<bool> fallen_;  // its destruction was raised
 };
 
 }  // namespace zd

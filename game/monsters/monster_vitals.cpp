@@ -16,17 +16,16 @@ void 怪物属性::onCreate() {
 }
 
 void 怪物属性::onFixedStep() {
-  if (hp <= 0.0f && isdeath_) die();
+  if (hp <= 0.0f && !dead_.value) die();
   if (hpUI && hpUI->value() != hp) hpUI->setValue(hp);
 }
 
 void 怪物属性::hurt(float amount, Entity* by, HitKind kind) {
   hp -= amount;
-  if (hp <= 0.0f && isdeath_) {
-    lethal_.by = by;
-    lethal_.kind = kind;
+  if (hp <= 0.0f && !dead_.value) {
+    lethal_.value = {Ref<Entity>(by), kind};
   } else {
-    lethal_ = LastBlow();
+    lethal_.value = {};
   }
   BattleEvents::of(scene()).hit.raise({entity(), by, kind, amount});
 }
@@ -36,15 +35,15 @@ void 怪物属性::die() {
   if (auto* agent = self.getComponent<NavAgent>()) agent->speed = 0.0f;
   if (auto* animator = self.getComponent<Animator>()) animator->setBool(kDeathBool, true);
   if (auto* dissolve = self.getComponent<A区_destroy特效>()) dissolve->setEnabled(true);
-  isdeath_ = false;
+  dead_.value = true;
   self.scene().destroy(self, enemydisappear);
-  BattleEvents::of(self.scene()).monsterDied.raise({self, lethal_.by.get(), lethal_.kind});
+  BattleEvents::of(self.scene()).monsterDied.raise({self, lethal_.value.by.get(), lethal_.value.kind});
 }
 
 void 怪物属性::leaveAfter(float seconds) { schedule("LeaveField", seconds); }
 
 void 怪物属性::LeaveField() {
-  if (isdeath_)
+  if (!dead_.value)
     if (auto* bounty = entity().getComponent<MoneyEmeny>()) bounty->pay(false);
   scene().destroy(entity());
 }

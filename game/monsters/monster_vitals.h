@@ -12,6 +12,7 @@
 // the count when destroyed. Boxes and bosses placed in a scene carry vitals but never touch it.
 
 #include "engine/core/component.h"
+#include "engine/core/fresh_on_copy.h"
 #include "engine/ui/slider.h"
 #include "game/events/battle_events.h"
 
@@ -44,7 +45,7 @@ class 怪物属性 : public Component {
   void LeaveField();
 
   // True until the death sequence has run.
-  bool isdeath() const { return isdeath_; }
+  bool isdeath() const { return !dead_.value; }
   // Counts this monster in the live count once; the spawn director calls it for what it creates.
   void countInLiveTotal();
   bool countedInLiveTotal() const { return counted_.value; }
@@ -52,25 +53,14 @@ class 怪物属性 : public Component {
  private:
   void die();
 
-  // Whether the live count holds this object; a copy (a new monster) starts uncounted.
-  struct CountedFlag {
-    CountedFlag() = default;
-    CountedFlag(const CountedFlag&) {}
-    CountedFlag& operator=(const CountedFlag&) = delete;
-    bool value = false;
-  };
-  // The last blow that left the health at 0 or below; a copy starts unharmed.
-  struct LastBlow {
-    LastBlow() = default;
-    LastBlow(const LastBlow&) {}
-    LastBlow& operator=(const LastBlow&) = default;
+  struct Blow {
     Ref<Entity> by;
     HitKind kind = HitKind::Direct;
   };
 
-  bool isdeath_ = true;
-  CountedFlag counted_;
-  LastBlow lethal_;
+  FreshOnCopy<bool> dead_;     // the death sequence has run; a copy of a dead monster lives
+  FreshOnCopy<bool> counted_;  // the live count holds this object; a new monster starts uncounted
+  FreshOnCopy<Blow> lethal_;   // the last blow that left the health at 0 or below
 };
 
 }  // namespace zd

@@ -19,22 +19,22 @@ void 怪物难度::fields(FieldVisitor& v) {
 
 void 怪物难度::onCreate() {
   Timefor();
-  state_.enemyparent = entity().find("怪物ui");
-  state_.feature区域 = entity().getComponent<Feature区域>();
+  state_.value.enemyparent = entity().find("怪物ui");
+  state_.value.feature区域 = entity().getComponent<Feature区域>();
 }
 
 void 怪物难度::Timefor() {
   // Of several entries for one second, the first one's rate stays.
-  for (const 怪物时间数量& node : timeSettings) state_.timeSettingsZd.try_emplace(node.时间节点, node.怪物数量);
+  for (const 怪物时间数量& node : timeSettings) state_.value.timeSettingsZd.try_emplace(node.时间节点, node.怪物数量);
 }
 
 void 怪物难度::onFrame() {
   if (enemyvalue > liveCap - 1) return;
   const int second = static_cast<int>(Timebar::Currentduration);
-  if (auto it = state_.timeSettingsZd.find(second); it != state_.timeSettingsZd.end()) {
-    state_.counts = it->second;
+  if (auto it = state_.value.timeSettingsZd.find(second); it != state_.value.timeSettingsZd.end()) {
+    state_.value.counts = it->second;
     Timefors(second);
-    state_.timeSettingsZd.erase(it);
+    state_.value.timeSettingsZd.erase(it);
     BattleEvents::of(scene()).waveStarted.raise(second);
   }
   Difficulty();
@@ -44,34 +44,34 @@ void 怪物难度::Timefors(int times) {
   // Every entry of the second rebuilds the table, so the last one's pool is left.
   for (const 怪物时间数量& node : timeSettings) {
     if (node.时间节点 != times) continue;
-    state_.enemyies.clear();
-    state_.jlzs = 0;
+    state_.value.enemyies.clear();
+    state_.value.jlzs = 0;
     for (const 怪物生长概率& choice : node.Getenemy)
-      for (int i = 0; i < choice.range; ++i) state_.enemyies[state_.jlzs++] = choice.enemy;
+      for (int i = 0; i < choice.range; ++i) state_.value.enemyies[state_.value.jlzs++] = choice.enemy;
   }
-  state_.reportedEmptyPool = false;
+  state_.value.reportedEmptyPool = false;
 }
 
 void 怪物难度::Difficulty() {
-  state_.timejpenemy += Time::delta();
-  if (state_.timejpenemy <= kTickSeconds) return;
-  state_.enemycount += state_.counts * kRateScale;
-  if (state_.enemycount >= 1.0f) {
+  state_.value.timejpenemy += Time::delta();
+  if (state_.value.timejpenemy <= kTickSeconds) return;
+  state_.value.enemycount += state_.value.counts * kRateScale;
+  if (state_.value.enemycount >= 1.0f) {
     Szenemy();
-    state_.enemycount -= 1.0f;
+    state_.value.enemycount -= 1.0f;
   }
-  state_.timejpenemy = 0.0f;
+  state_.value.timejpenemy = 0.0f;
 }
 
 Entity* 怪物难度::spawnOne(bool& placed) {
   placed = false;
-  if (state_.enemyies.empty()) return nullptr;
-  const Ref<Entity>& source = state_.enemyies[Random::range(0, static_cast<int>(state_.enemyies.size()))];
+  if (state_.value.enemyies.empty()) return nullptr;
+  const Ref<Entity>& source = state_.value.enemyies[Random::range(0, static_cast<int>(state_.value.enemyies.size()))];
   if (!source) return nullptr;
   const Transform& pose = source->transform();
   Entity& monster = scene().instantiate(*source, pose.localPosition, pose.localRotation);
   if (auto* vitals = monster.getComponent<怪物属性>()) vitals->countInLiveTotal();
-  if (state_.feature区域) state_.feature区域->AddAttribute(&monster);
+  if (state_.value.feature区域) state_.value.feature区域->AddAttribute(&monster);
   const int x = Random::range(kFieldMin, kFieldEnd);
   const float y = entity().transform().position().y;
   const int z = Random::range(kFieldMin, kFieldEnd);
@@ -92,14 +92,14 @@ void 怪物难度::Szenemy() {
     if (!monster) break;
     created.push_back(monster);
   }
-  if (created.empty() && !state_.reportedEmptyPool) {
+  if (created.empty() && !state_.value.reportedEmptyPool) {
     Log::write("怪物难度: the spawn node has no monster to draw; it spawns nothing");
-    state_.reportedEmptyPool = true;
+    state_.value.reportedEmptyPool = true;
   }
   if (!placed && created.size() > std::size_t(kFurtherTries))
     Log::write("怪物难度: no nav-mesh point found after {0} further tries; this spawn stops", kFurtherTries);
   for (auto it = created.rbegin(); it != created.rend(); ++it)
-    if (state_.enemyparent) (*it)->transform().setParent(state_.enemyparent.get(), true);
+    if (state_.value.enemyparent) (*it)->transform().setParent(state_.value.enemyparent.get(), true);
 }
 
 }  // namespace zd

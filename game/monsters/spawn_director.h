@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/fresh_on_copy.h"
 #include "game/monsters/time_node.h"
 
 namespace zd {
@@ -38,10 +39,6 @@ class 怪物难度 : public Component {
 
   // The running state, fresh in every new director.
   struct SpawnState {
-    SpawnState() = default;
-    SpawnState(const SpawnState&) {}
-    SpawnState& operator=(const SpawnState&) = delete;
-
     std::map<int, Ref<Entity>> enemyies;           // the draw table of the node applied last
     int jlzs = 0;                                  // entries in the draw table, the next key to fill
     std::map<int, std::uint8_t> timeSettingsZd;    // the nodes not yet applied: second -> rate
@@ -60,7 +57,7 @@ class 怪物难度 : public Component {
   void onCreate() override;
   void onFrame() override;
 
-  const SpawnState& state() const { return state_; }
+  const SpawnState& state() const { return state_.value; }
 
  private:
   void Timefor();
@@ -71,7 +68,7 @@ class 怪物难度 : public Component {
   // has nothing to draw. `placed` tells whether a nav-mesh point was found for it.
   Entity* spawnOne(bool& placed);
 
-  SpawnState state_;
+  FreshOnCopy<SpawnState> state_;
 };
 
 }  // namespace zd

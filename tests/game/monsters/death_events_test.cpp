@@ -121,6 +121,27 @@ TEST_F(DeathEventsTest, AListenerStopsHearingWhenItsOwnerGoesAndACopyHasAHandleO
   EXPECT_EQ(kept.heard, 1);
 }
 
+// Template copying copies components: a copy of a dead monster must not inherit its death, its
+// last blow or its paid bounty.
+TEST_F(DeathEventsTest, ACopyOfADeadMonsterStartsAliveUnharmedAndUnpaid) {
+  field();
+  DeathCounter& deaths = counter();
+  Entity& first = monster();
+  steps(1);
+  vitalsOf(first).hurt(80.0f, nullptr, HitKind::HostileWeapon);  // unpaid
+  steps(1);
+  Entity& second = scene().instantiate(first);
+  EXPECT_TRUE(vitalsOf(second).isdeath()) << "alive";
+  vitalsOf(second).hp = 0.0f;  // no hostile last blow of its own
+  steps(1);
+  EXPECT_EQ(货币::Currency, 10);
+  Entity& third = scene().instantiate(second);  // of one that has paid
+  vitalsOf(third).hp = 0.0f;
+  steps(1);
+  EXPECT_EQ(deaths.heard, 3);
+  EXPECT_EQ(货币::Currency, 20);
+}
+
 class LeavingBattleTest : public SceneTest {
  protected:
   LeavingBattleTest() {
