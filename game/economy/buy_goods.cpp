@@ -35,6 +35,25 @@ void BuyGoods::fields(FieldVisitor& v) {
   field(v, "ValueText", ValueText, kRequired);
   field(v, "totalPriceText", totalPriceText, kRequired);
   field(v, "buttona", buttona);
+  field(v, "summaryText", summaryText);
+}
+
+void BuyGoods::onFirstFrame() {
+  walletChanges_ = Ledger::connect([this](const LedgerChange&) { showAffordable(); });
+}
+
+void BuyGoods::showAffordable() {
+  if (!totalPriceText || !buyValue || !pricegoods) return;
+  if (!*totalColour_) *totalColour_ = totalPriceText->color;  // before it is ever changed
+  totalPriceText->color = total() > 货币::Currency ? kUnaffordablePrice : **totalColour_;
+}
+
+void BuyGoods::BuyValueLess() { stepQuantity(-1.0f, "BuyValueLess"); }
+void BuyGoods::BuyValueMore() { stepQuantity(1.0f, "BuyValueMore"); }
+
+// The slider's own change calls BuyValuePrice, as a drag does.
+void BuyGoods::stepQuantity(float step, const char* operation) {
+  if (isOpen(operation)) buyValue->setValue(buyValue->value() + step);
 }
 
 void BuyGoods::Buygooods(Entity* gamegoods) {
@@ -47,6 +66,7 @@ void BuyGoods::Buygooods(Entity* gamegoods) {
   buyValue = entity().getComponentInChildren<Slider>(true);
   pricegoods = gamegoods->getComponent<PriceValue>();
   if (nametext) nametext->text = gamegoods->name;
+  if (summaryText) summaryText->text = pricegoods->summary();
   BuyValuePrice();
 }
 
@@ -65,6 +85,7 @@ void BuyGoods::BuyValuePrice() {
   if (ValueText) ValueText->text = "数量：" + quantityText(buyValue->value());
   buyValuePrice = total();
   if (totalPriceText) totalPriceText->text = "价格：" + std::to_string(buyValuePrice);
+  showAffordable();
 }
 
 void BuyGoods::Confirm() {

@@ -3,12 +3,18 @@
 // quantity slider's changes call BuyValuePrice, which shows the quantity and the total in coins;
 // Confirm buys for coins (refused with "钱不够" when the coins are fewer than the total; an
 // equal balance is enough and leaves 0); ChoosePrefab puts the item on the chosen-items bar (at most five, each once, else
-// "满了"); RePrefad takes an item off the bar by name. It catches pointer clicks on its own area
-// so they do not reach what lies beneath the dialog. Hook: onPointerClick.
+// "满了"); RePrefad takes an item off the bar by name; BuyValueLess and BuyValueMore, the − and +
+// beside the slider, change the quantity by one. The dialog shows one line of what the item
+// does, and the total turns red while the coins do not reach it (following every change of the
+// ledger). It catches pointer clicks on its own area so they do not reach what lies beneath the
+// dialog. Hooks: onFirstFrame, onPointerClick.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/runtime_state.h"
+#include "engine/core/signal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -31,8 +37,10 @@ class BuyGoods : public Component {
   Ref<Text> ValueText;
   Ref<Text> totalPriceText;
   Ref<Button> buttona;  // set in the scene; nothing reads it
+  Ref<Text> summaryText;  // one line of what the item does
 
   void fields(FieldVisitor& v) override;
+  void onFirstFrame() override;
   void onPointerClick(const PointerEvent&) override {}
 
   void Buygooods(Entity* gamegoods);
@@ -40,12 +48,20 @@ class BuyGoods : public Component {
   void Confirm();
   void ChoosePrefab();
   void RePrefad(const std::string& namegoods);
+  void BuyValueLess();
+  void BuyValueMore();
 
  private:
   // The slider value times the unit price in single precision, truncated toward zero.
   int total() const;
   bool isOpen(const char* operation) const;
   Goods* bar() const;
+  // The total in red while the coins do not reach it, else in its authored colour.
+  void showAffordable();
+  void stepQuantity(float step, const char* operation);
+
+  RuntimeState<std::optional<glm::vec4>> totalColour_;  // the total's authored colour
+  Subscription walletChanges_;
 };
 
 }  // namespace zd

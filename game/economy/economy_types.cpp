@@ -38,7 +38,9 @@ void registerGameEconomyTypes() {
       .method("BuyValuePrice", &BuyGoods::BuyValuePrice)
       .method("Confirm", &BuyGoods::Confirm)
       .method("ChoosePrefab", &BuyGoods::ChoosePrefab)
-      .method("RePrefad", &BuyGoods::RePrefad);
+      .method("RePrefad", &BuyGoods::RePrefad)
+      .method("BuyValueLess", &BuyGoods::BuyValueLess)
+      .method("BuyValueMore", &BuyGoods::BuyValueMore);
   registry.component<财富段位>("财富段位").method("初始财富字", &财富段位::初始财富字);
   registry.component<switchScene>("switchScene")
       .method("OnA区", &switchScene::OnA区)

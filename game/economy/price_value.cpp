@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/item_bar/item_summary.h"
 
 namespace zd {
 
@@ -16,6 +17,8 @@ std::string PriceValue::icon() const {
   const Image* image = entity().getComponent<Image>();
   return image ? image->sprite : std::string();
 }
+
+std::string PriceValue::summary() const { return goods ? itemSummaryOf(*goods) : std::string(); }
 
 void PriceValue::showValue() const {
   if (Text* text = entity().getComponentInChildren<Text>(true)) text->text = std::to_string(Value);

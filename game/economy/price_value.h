@@ -6,10 +6,15 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 
 namespace zd {
+
+// The colour of a shop price the player cannot pay.
+inline constexpr glm::vec4 kUnaffordablePrice{1.0f, 0.36f, 0.31f, 1.0f};
 
 class PriceValue : public Component {
  public:
@@ -26,6 +31,8 @@ class PriceValue : public Component {
   void showValue() const;
   // The name of `goods`, "" while it is unset.
   std::string goodsName() const { return goods ? goods->name : std::string(); }
+  // On a tile: one line of what the item does, from its battle template's prop ("" without one).
+  std::string summary() const;
 };
 
 }  // namespace zd

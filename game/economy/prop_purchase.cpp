@@ -37,6 +37,17 @@ void PropPurchase::onFirstFrame() {
     for (const Ref<PriceValue>& tile : lnitializeTheLobby->AllpriceValues)
       if (tile && !tile->entity().activeSelf()) notgoods.emplace_back(&tile->entity());
   Randomgoods();
+  walletChanges_ = Ledger::connect([this](const LedgerChange&) { showAffordable(); });
+}
+
+void PropPurchase::showAffordable() {
+  const Text* authored = goodsgameObject ? offerText(*goodsgameObject, 0) : nullptr;
+  for (const Ref<Entity>& offer : gamegoods) {
+    const PriceValue* price = offer ? offer->getComponent<PriceValue>() : nullptr;
+    Text* text = offer ? offerText(*offer, 0) : nullptr;
+    if (!price || !text || !authored) continue;
+    text->color = 货币::Currency蓝宝石 < price->Currency蓝宝石 ? kUnaffordablePrice : authored->color;
+  }
 }
 
 void PropPurchase::Randomgoods() {
@@ -74,9 +85,11 @@ void PropPurchase::makeOffer(std::size_t place, Entity& tile) {
   }
   offer.name = tile.name;
   if (Text* text = offerText(offer, 1)) text->text = tile.name;
+  if (Text* text = offerText(offer, 2)) text->text = tilePrice ? tilePrice->summary() : std::string();
   gamegoods[place] = &offer;
   offer.setActive(true);
   if (auto* rect = offer.getComponent<RectTransform>()) rect->setLocalPosition({kPlaceX[place], kPlaceY, 0.0f});
+  showAffordable();
 }
 
 void PropPurchase::Buygoods(Entity* goods) {

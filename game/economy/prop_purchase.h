@@ -5,20 +5,25 @@
 // offer template) unlocks its item for sapphires: the tile is shown among the owned items and
 // the inventory gets an entry with count 0. Hook: onFirstFrame.
 //
+// Each offer also shows one line of what its item does, and its price turns red while the
+// sapphires do not reach it (it follows every change of the ledger).
+//
 // The offer template `goodsgameObject` has an Image, a PriceValue and a RectTransform; its child
-// 0 has a child 0 with the price Text, its child 1 a child 0 with the name Text.
+// 0 has a child 0 with the price Text, its child 1 a child 0 with the name Text, its child 2 a
+// child 0 with the line Text.
 
 #include <array>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "game/economy/lobby_initialisation.h"
 
 namespace zd {
 
 class PropPurchase : public Component {
  public:
-  static constexpr std::array<float, 3> kPlaceX{-240.0f, 0.0f, 240.0f};  // offer places, local x
+  static constexpr std::array<float, 3> kPlaceX{-350.0f, 0.0f, 350.0f};  // offer places, local x
   static constexpr float kPlaceY = 60.0f;
 
   Ref<SaveSystem> saveSystem;
@@ -40,8 +45,11 @@ class PropPurchase : public Component {
  private:
   void clearPlace(std::size_t place);
   void makeOffer(std::size_t place, Entity& tile);
+  // Each offer's price in red while the sapphires do not reach it.
+  void showAffordable();
 
   std::array<Ref<Entity>, 3> gamegoods;  // the shown offers, by place
+  Subscription walletChanges_;
 };
 
 }  // namespace zd

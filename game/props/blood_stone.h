@@ -10,6 +10,7 @@ namespace zd {
 
 class Prop血石 : public Prop {
  public:
+  std::string summary() const override;
   void onFirstFrame() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;

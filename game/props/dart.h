@@ -11,6 +11,7 @@ namespace zd {
 
 class Prop飞镖 : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kLinger = 10.0f;  // seconds after it goes live
   static constexpr float kTick = 0.05f;    // seconds gathered before each turn (strictly more)
   static constexpr float kSpin = -5.0f;    // degrees about its own z axis per tick

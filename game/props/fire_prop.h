@@ -10,6 +10,7 @@ namespace zd {
 
 class FireProp : public FusedProp {
  public:
+  std::string summary() const override;
   static constexpr float kLinger = 10.0f;  // seconds of fire
 
   float timeDamageValue = 0.0f;  // seconds gathered by every stay report since the last hit

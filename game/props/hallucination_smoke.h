@@ -15,6 +15,7 @@ namespace zd {
 
 class Prop致幻烟雾弹 : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kFuse = 3.0f;           // seconds
   static constexpr float kLinger = 1.0f;         // seconds
   static constexpr float kWeakened = 300.0f;     // most health a monster may have to be turned

@@ -12,6 +12,7 @@ namespace zd {
 
 class Ice_Selfexplosion : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kFuse = 3.0f;      // seconds
   static constexpr float kLinger = 2.0f;    // seconds
   static constexpr float kSlow = 8.0f;      // seconds

@@ -11,6 +11,7 @@ namespace zd {
 
 class Prop冰手榴弹 : public FusedProp {
  public:
+  std::string summary() const override;
   static constexpr float kFuse = 3.0f;       // seconds
   static constexpr float kLinger = 3.0f;     // seconds
   static constexpr float kHarmful = 0.6f;    // seconds after the explosion that it still hurts

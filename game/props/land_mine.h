@@ -10,6 +10,7 @@ namespace zd {
 
 class 地雷 : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kLinger = 10.0f;  // seconds after the blast
 
   Ref<Entity> selfexplosion;  // the blast effect; shown when the mine goes off

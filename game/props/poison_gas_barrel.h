@@ -11,6 +11,7 @@ namespace zd {
 
 class Prop毒气木桶 : public FusedProp {
  public:
+  std::string summary() const override;
   static constexpr float kFuse = 1.0f;      // seconds
   static constexpr float kLinger = 20.0f;   // seconds
   static constexpr float kInterval = 0.5f;  // seconds between hits in the cloud

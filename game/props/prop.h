@@ -8,10 +8,12 @@
 // "explosion" and "GoodsDe" are called by name after their delays; GoodsDe is the same for
 // every member, so it lives here.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "game/item_bar/item_summary.h"
 
 namespace zd {
 
@@ -19,7 +21,9 @@ class 怪物属性;
 class Rigidbody;
 class Collider;
 
-class Prop : public Component {
+// Each member says what it does in one line for the shop (ItemSummary), from its own values;
+// the lines are in prop_summaries.cpp.
+class Prop : public Component, public ItemSummary {
  public:
   // Called by name when the linger time runs out: destroys the carrier, and with it the prop
   // (the prop's own object when it was dropped without one).
@@ -56,6 +60,9 @@ class Prop : public Component {
   // The carrier's rigid body, stopped from tipping over (no rotation about x and z).
   void keepCarrierUpright();
   Entity* carrier() const { return entity().parent(); }
+  // The blast volume's size in world metres: "半径 3.5 米" for a sphere, "6×6 米" for a box (its
+  // ground edges); empty without a volume.
+  std::string area() const;
 
   // Deals `damage` to a hostile monster, as this prop's blow; false (and nothing changes) when
   // `other` is not one's body.
@@ -75,6 +82,7 @@ class FusedProp : public Prop {
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
+  std::string summary() const override;
 
  protected:
   explicit FusedProp(float fuse) : fuse_(fuse) {}

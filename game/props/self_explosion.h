@@ -9,6 +9,7 @@ namespace zd {
 
 class Selfexplosion : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kFuse = 5.0f;    // seconds
   static constexpr float kLinger = 2.0f;  // seconds
 

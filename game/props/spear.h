@@ -10,6 +10,7 @@ namespace zd {
 
 class Prop长枪 : public Prop {
  public:
+  std::string summary() const override;
   static constexpr float kLinger = 10.0f;    // seconds of flight
   static constexpr float kJump = 0.06f;      // seconds gathered before each 1-unit jump (strictly more)
   static constexpr float kSpin = -6.0f;      // degrees about its own y axis per step
