@@ -2,7 +2,8 @@
 the choices. Positions are world units on the field from -100 to 100; "monsters" maps a zone's
 monster to (shipped monster, bounty in coins, weapon blow); "timeline" holds
 (battle second, spawn rate 1-100, [(monster template, weight 1-10)]), rising in difficulty;
-"start" is where the camera rig opens the battle, "upright_view" how its camera stands on an
+"monster_scale" enlarges the monsters' figures (not their colliders) for the zone's upright camera,
+so that they stand as tall on a phone's screen in every zone; "start" is where the camera rig opens the battle, "upright_view" how its camera stands on an
 upright phone (rise above the rig and pitch), chosen so every building shows across the narrow
 picture."""
 
@@ -23,6 +24,7 @@ C = {
     "tree": ("#6B4423", "#2E7D32", "#43A047"),
     "start": [0, 28, -8],
     "upright_view": {"rise": 13, "pitch": 60},
+    "monster_scale": 1.0,
     "buildings": [
         {"name": "农舍", "at": [-12, 0, 9], "hp": 2000, "wall": "#D8B98C", "roof": "#B3432F"},
         {"name": "谷仓", "at": [12, 0, 11], "hp": 2000, "wall": "#B5651D", "roof": "#7A2E1E", "scale": [1.3, 1.1, 1.3]},
@@ -52,6 +54,7 @@ B = {
     "crown_mesh": "cylinder",
     "start": [-2, 28, -7],
     "upright_view": {"rise": 35, "pitch": 65},
+    "monster_scale": 1.55,
     "buildings": [
         {"name": "西塔楼", "at": [-13, 0, 8], "hp": 2500, "wall": "#B08A5A", "roof": "#8A5A2A", "scale": [1, 1.4, 1]},
         {"name": "东塔楼", "at": [12, 0, 8], "hp": 2500, "wall": "#B08A5A", "roof": "#8A5A2A", "scale": [1, 1.4, 1]},
@@ -84,6 +87,7 @@ A = {
     "tree": ("#4A3A2A", "#1F4D3A", "#2E6B4F"),
     "start": [0, 28, -10],
     "upright_view": {"rise": 22.5, "pitch": 60},
+    "monster_scale": 1.25,
     "house": {"at": [0, 0, 14], "hp": 300, "wall": "#F2E6D0", "roof": "#C0392B", "scale": [1.6, 1.3, 1.6], "door": 6},
     "buildings": [
         {"name": "钟楼", "at": [-18, 0, 13], "hp": 150, "wall": "#C8CED6", "roof": "#34495E", "scale": [0.9, 1.8, 0.9]},
@@ -114,6 +118,7 @@ S = {
     "crown_mesh": "sphere",
     "start": [0, 28, -11],
     "upright_view": {"rise": 16.5, "pitch": 60},
+    "monster_scale": 1.1,
     "buildings": [
         {"name": "堡垒", "at": [0, 0, 17], "hp": 15000, "wall": "#5A5A62", "roof": "#2E2E34", "scale": [1.6, 1, 1.6]},
         {"name": "西碉堡", "at": [-15, 0, 7], "hp": 15000, "wall": "#6A6068", "roof": "#8A2A1A"},
@@ -141,6 +146,7 @@ ENDLESS = {
     "crown_mesh": "sphere",
     "start": [0, 28, -11],
     "upright_view": {"rise": 19, "pitch": 60},
+    "monster_scale": 1.15,
     "buildings": [
         {"name": "北哨塔", "at": [0, 0, 16], "hp": 15000, "wall": "#8A86A8", "roof": "#3A2E6A", "scale": [1, 1.6, 1]},
         {"name": "西哨塔", "at": [-15, 0, 6], "hp": 15000, "wall": "#8A86A8", "roof": "#3A2E6A", "scale": [1, 1.6, 1]},

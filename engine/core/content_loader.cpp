@@ -180,6 +180,10 @@ class SceneBuilder {
         fail(where, "overrides: " + from + " has no child \"" + rel + "\"");
       }
       const std::string targetPath = rel.empty() ? where : where + "/" + rel;
+      if (o.contains("transform") && !o.contains("type")) {  // a child's pose, not a component
+        readTransform(o["transform"], *target, targetPath);
+        continue;
+      }
       const TypeInfo& type = typeNamed(o.value("type", json()), targetPath);
       Component* comp = nullptr;
       for (auto& owned : target->components())

@@ -9,7 +9,8 @@
 //    "components": [{"type": "Button", "enabled": true, "fields": {...}}],
 //    "children": [ ...entities... ]}
 // A placed template: {"template": "grenade", "name": ..., "transform": ..., "active": ...,
-//    "overrides": [{"path": "Icon", "type": "Image", "fields": {...}}]}
+//    "overrides": [{"path": "Icon", "type": "Image", "fields": {...}},
+//                  {"path": "Icon", "transform": {...}}]}   (the second sets a child's pose)
 // Field values: numbers, booleans, strings, [x,y(,z(,w))] vectors, "#RRGGBB(AA)" colours,
 // objects for records, arrays for lists, and references as strings: "/Canvas/Shop" (from the
 // scene root), "../Icon" or "Icon" (from the entity), "." (the entity itself), "template:grenade",

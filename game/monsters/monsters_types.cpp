@@ -4,6 +4,7 @@
 #include "game/monsters/attack_sensor.h"
 #include "game/monsters/dragon_flight.h"
 #include "game/monsters/dragon_sensor.h"
+#include "game/monsters/health_bar_reveal.h"
 #include "game/monsters/low_health_rampage.h"
 #include "game/monsters/monster_attack.h"
 #include "game/monsters/monster_navigation.h"
@@ -21,6 +22,7 @@ void registerGameMonstersTypes() {
   auto& registry = TypeRegistry::instance();
   registry.component<怪物属性>("怪物属性").method("LeaveField", &怪物属性::LeaveField);
   registry.component<EnemyLowHealthRampage>("EnemyLowHealthRampage");
+  registry.component<HealthBarReveal>("HealthBarReveal");
   registry.component<怪物ui属性>("怪物ui属性");
   registry.component<EnemyAI>("EnemyAI").method("RandomPos", &EnemyAI::RandomPos).method("Enemypos", &EnemyAI::Enemypos);
   registry.component<enemy目的地检测>("enemy目的地检测");
