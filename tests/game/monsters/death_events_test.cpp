@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
 #include "game/events/battle_events.h"
@@ -151,6 +154,13 @@ class LeavingBattleTest : public SceneTest {
     怪物难度::enemyvalue = 0;
     Random::seed(3);
   }
+  ~LeavingBattleTest() override { Time::setScale(1.0f); }
+  void click(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    ASSERT_TRUE(e) << path;
+    const UiFrame frame = e->getComponent<RectTransform>()->frame();
+    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
+  }
 };
 
 TEST_F(LeavingBattleTest, LeavingABattleWithAHundredLivingMonstersPaysNothingAndCountsNoZoneBKill) {
@@ -168,7 +178,8 @@ TEST_F(LeavingBattleTest, LeavingABattleWithAHundredLivingMonstersPaysNothingAnd
   const int coins = 货币::Currency, sapphires = 货币::Currency蓝宝石;
   const auto kills = B区tasks::enemyDeatkValue;
 
-  ASSERT_TRUE(runtime.scenes().load("大厅"));
+  click("/Canvas/顶栏/暂停");
+  click("/Canvas/暂停面板/面板/返回大厅");
   runFrames(2);
   ASSERT_EQ(scene().name(), "大厅");
   EXPECT_FALSE(deaths) << "the listener went with its scene";
