@@ -1,6 +1,6 @@
 #include "app/command_line.h"
+#include "engine/core/number_parse.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace zd {
@@ -26,15 +26,6 @@ const char* const kUsage =
     "\n"
     "The environment variable ZD_SETTINGS names a settings file to use instead of\n"
     "DIR/settings.json.\n";
-
-namespace {
-template <typename T>
-bool parseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-}  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
@@ -71,7 +62,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!next(v)) return std::nullopt;
       const auto x = v.find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) || w < 64 ||
+      if (x == std::string::npos || !parseWholeNumber(v.substr(0, x), w) || !parseWholeNumber(v.substr(x + 1), h) || w < 64 ||
           h < 64 || w > 8192 || h > 8192) {
         error = "--window takes WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"" + v + "\"";
         return std::nullopt;
@@ -81,7 +72,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       double s = 0;
       if (!next(v)) return std::nullopt;
       // from_chars reads "nan" and "inf" as numbers: neither is a length of time.
-      if (!parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
+      if (!parseWholeNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
         error = "--seconds takes a number of seconds from 0 to 1000000, not \"" + v + "\"";
         return std::nullopt;
       }
@@ -89,7 +80,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--frames") {
       long long f = 0;
       if (!next(v)) return std::nullopt;
-      if (!parseNumber(v, f) || f < 0 || f > kMaxFrames) {
+      if (!parseWholeNumber(v, f) || f < 0 || f > kMaxFrames) {
         error = "--frames takes a whole number from 0 to 60000000, not \"" + v + "\"";
         return std::nullopt;
       }
@@ -97,7 +88,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--seed") {
       unsigned s = 0;
       if (!next(v)) return std::nullopt;
-      if (!parseNumber(v, s)) {
+      if (!parseWholeNumber(v, s)) {
         error = "--seed takes a whole number, not \"" + v + "\"";
         return std::nullopt;
       }

@@ -31,6 +31,7 @@ class RunDrivers {
   const std::string& scriptError() const { return script_->error(); }
   // Writes the report where one was asked for; false with `error` when it cannot.
   bool finish(std::string& error) const;
+  const BattleReport& report() const { return report_; }
 
  private:
   explicit RunDrivers(const CommandLine& cl) : report_(cl.seed), reportFile_(cl.report) {

@@ -1,7 +1,6 @@
 #include "app/script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -12,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/message_text.h"
+#include "engine/core/number_parse.h"
 
 namespace zd {
 
@@ -54,12 +54,6 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
   return true;
 }
 
-bool parseDouble(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-
 // "40%,90%" is a screen point; anything else names an element.
 bool parsePoint(const std::string& text, ScriptPoint& out, std::string& error) {
   const auto comma = text.find(',');
@@ -69,7 +63,7 @@ bool parsePoint(const std::string& text, ScriptPoint& out, std::string& error) {
   }
   double x = 0, y = 0;
   // Written so that nan, which compares false with everything, is refused too.
-  if (!parseDouble(text.substr(0, comma - 1), x) || !parseDouble(text.substr(comma + 1, text.size() - comma - 2), y) ||
+  if (!parseWholeNumber(text.substr(0, comma - 1), x) || !parseWholeNumber(text.substr(comma + 1, text.size() - comma - 2), y) ||
       !(x >= 0 && x <= 100 && y >= 0 && y <= 100)) {
     error = "a screen point is X%,Y% with both from 0 to 100, not " + quoted(text);
     return false;
@@ -88,7 +82,7 @@ struct LineReader {
     return false;
   }
   bool seconds(std::size_t i, double& out) {
-    if (parseDouble(words[i], out) && out >= 0 && out <= kMaxSeconds) return true;
+    if (parseWholeNumber(words[i], out) && out >= 0 && out <= kMaxSeconds) return true;
     error = quoted(words[i]) + " is not a number of seconds from 0 to 1000000";
     return false;
   }
@@ -103,7 +97,7 @@ struct LineReader {
   }
   bool stickValue(std::size_t i, float& out) {
     double v = 0;
-    if (parseDouble(words[i], v) && v >= -1 && v <= 1) {
+    if (parseWholeNumber(words[i], v) && v >= -1 && v <= 1) {
       out = static_cast<float>(v);
       return true;
     }

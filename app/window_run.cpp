@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <iostream>
+#include <string>
+#endif
 
 #include <SDL.h>
 
 #include "app/run_drivers.h"
 #include "app/save_failure_notice.h"
 #include "app/termination_signals.h"
+#include "app/ui_target.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -155,6 +164,116 @@ struct AudioSession {
   AudioSession& operator=(const AudioSession&) = delete;
 };
 
+// One windowed run from its first frame to its last. A desktop calls frame() in a loop; a browser
+// calls it once per display refresh, so the run lives on the heap, past the call that started it.
+class WindowedRun {
+ public:
+  WindowedRun(const CommandLine& cl, GameSetup setup, SpriteRegistry sprites, std::unique_ptr<GlWindow> window,
+              std::ostream& err)
+      : cl_(cl),
+        setup_(std::move(setup)),
+        sprites_(std::move(sprites)),
+        window_(std::move(window)),
+        renderer_(sprites_),
+        runtime_(sceneLoaderFor(*setup_.content)),
+        err_(err) {
+    Canvas::setScreenSize(glm::vec2(window_->drawableSize()));
+    Platform::setInteractive(true);  // a player is there to answer the sign-in dialog
+    runtime_.scenes().loadNow(setup_.firstScene);
+    overlay_ = std::make_unique<DevOverlay>(*window_);
+    events_ = std::make_unique<EventPump>(runtime_, *window_, *overlay_);
+    // A script's screenshot: the state the last frame left, drawn again so it can be read back.
+    screenshot_ = [this](const std::string& file, std::string& why) {
+      const glm::ivec2 size = window_->drawableSize();
+      renderer_.draw(runtime_.scenes().activeScene(), size);
+      return writePng(file, renderer_.readPixels(size), why);
+    };
+    std::string error;
+    drivers_ = RunDrivers::make(cl_, screenshot_, err_, error);
+    if (!drivers_) err_ << "zone-defence: " << error << '\n';
+    last_ = SDL_GetPerformanceCounter();
+  }
+  bool started() const { return drivers_ != nullptr; }
+  Scene* scene() { return runtime_.scenes().activeScene(); }
+  const RunDrivers& drivers() const { return *drivers_; }
+  // Screen pixels from the bottom-left to window points from the top-left.
+  glm::vec2 toWindow(glm::vec2 screen) const {
+    const glm::vec2 window(window_->windowSize()), drawable(window_->drawableSize());
+    const glm::vec2 scale = window / glm::max(drawable, glm::vec2(1.0f));
+    return {screen.x * scale.x, (drawable.y - screen.y) * scale.y};
+  }
+
+  // Plays one frame; false once the run is over (then finish() gives the exit code).
+  bool frame() {
+    const bool quit = !events_->poll() || Application::quitRequested() || terminationSignal() != 0;
+    const bool bounded = (cl_.frames && frames_ >= *cl_.frames) || (cl_.seconds && elapsed_ >= *cl_.seconds);
+    if (quit || bounded) return false;
+    ++frames_;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    elapsed_ += delta;
+    Canvas::setScreenSize(glm::vec2(window_->drawableSize()));
+    const ScriptRunner::State state = drivers_->beforeFrame(runtime_, delta);
+    if (state == ScriptRunner::State::Failed) {
+      err_ << "zone-defence: " << drivers_->scriptError() << '\n';
+      code_ = 1;
+      return false;
+    }
+    if (state == ScriptRunner::State::Quit) return false;
+    runtime_.frame(static_cast<float>(delta));
+    const Uint64 framed = SDL_GetPerformanceCounter();
+    drivers_->afterFrame(runtime_, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    saveFailure_.afterFrame();
+    // The frame drawn last time was rasterised by the GL driver's threads while this one ran;
+    // this one's shadow map is set up before that frame is shown.
+    renderer_.prepare(runtime_.scenes().activeScene());
+    if (drawn_) window_->swap();
+    renderer_.draw(runtime_.scenes().activeScene(), window_->drawableSize());
+    overlay_->draw(runtime_, static_cast<float>(delta));
+    drawn_ = true;
+    return true;
+  }
+
+  // Ends the run; the process exit code.
+  int finish() {
+    if (drawn_) window_->swap();
+    // Quitting: every component hears the pause before anything else happens. Then the picture
+    // of the state the last frame left, drawn again so it can be read back.
+    events_->finish();
+    std::string error;
+    if ((!cl_.screenshot.empty() && !screenshot_(cl_.screenshot, error)) || !drivers_->finish(error)) {
+      err_ << "zone-defence: " << error << '\n';
+      code_ = 1;
+    }
+    return code_;
+  }
+
+ private:
+  const CommandLine cl_;
+  GameSetup setup_;
+  SpriteRegistry sprites_;
+  std::unique_ptr<GlWindow> window_;
+  const AudioSession audio_;  // closed before the window shuts SDL down
+  Renderer renderer_;
+  Runtime runtime_;
+  std::unique_ptr<DevOverlay> overlay_;
+  std::unique_ptr<EventPump> events_;
+  ScriptRunner::Screenshot screenshot_;
+  std::unique_ptr<RunDrivers> drivers_;
+  std::ostream& err_;
+  SaveFailureNotice saveFailure_;
+  int code_ = 0;
+  long long frames_ = 0;
+  double elapsed_ = 0.0;  // real seconds run
+  bool drawn_ = false;    // a drawn frame waits for its swap
+  Uint64 last_ = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+WindowedRun* browserRun = nullptr;  // the run the page plays, for the page's calls below
+#endif
+
 }  // namespace
 
 int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
@@ -174,68 +293,71 @@ int runWindowed(const CommandLine& cl, GameSetup& setup, std::ostream& err) {
     err << "zone-defence: " << error << "; run with --headless to play without a window\n";
     return 1;
   }
-  const AudioSession audio;  // closed before the window shuts SDL down
-  Renderer renderer(sprites);
-  Runtime runtime(sceneLoaderFor(*setup.content));
-  Canvas::setScreenSize(glm::vec2(window->drawableSize()));
-  Platform::setInteractive(true);  // a player is there to answer the sign-in dialog
-  runtime.scenes().loadNow(setup.firstScene);
-  DevOverlay overlay(*window);
-  EventPump events(runtime, *window, overlay);
-  // A script's screenshot: the state the last frame left, drawn again so it can be read back.
-  auto screenshot = [&](const std::string& file, std::string& why) {
-    const glm::ivec2 size = window->drawableSize();
-    renderer.draw(runtime.scenes().activeScene(), size);
-    return writePng(file, renderer.readPixels(size), why);
-  };
-  auto drivers = RunDrivers::make(cl, screenshot, err, error);
-  if (!drivers) {
-    err << "zone-defence: " << error << '\n';
-    return 2;
+  auto run = std::make_unique<WindowedRun>(cl, std::move(setup), std::move(sprites), std::move(window), err);
+  if (!run->started()) return 2;
+#ifdef __EMSCRIPTEN__
+  browserRun = run.get();
+  // The browser calls each frame; the run stays when main returns, and ends with the page or a quit.
+  emscripten_set_main_loop_arg(
+      [](void* data) {
+        auto* run = static_cast<WindowedRun*>(data);
+        try {
+          if (run->frame()) return;
+          run->finish();
+        } catch (const std::exception& e) {
+          std::cerr << "zone-defence: " << e.what() << '\n';
+        }
+        Storage::flush();
+        emscripten_cancel_main_loop();
+        browserRun = nullptr;
+        delete run;
+        EM_ASM(if (Module.zdEnded) Module.zdEnded(););
+      },
+      run.release(), 0, false);
+  return 0;
+#else
+  while (run->frame()) {
   }
-  int code = 0;
-  SaveFailureNotice saveFailure;
-
-  double elapsed = 0.0;  // real seconds run
-  bool drawn = false;    // a drawn frame waits for its swap
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (long long frame = 0;; ++frame) {
-    const bool quit = !events.poll() || Application::quitRequested() || terminationSignal() != 0;
-    const bool bounded = (cl.frames && frame >= *cl.frames) || (cl.seconds && elapsed >= *cl.seconds);
-    if (quit || bounded) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-    last = now;
-    elapsed += delta;
-    Canvas::setScreenSize(glm::vec2(window->drawableSize()));
-    const ScriptRunner::State state = drivers->beforeFrame(runtime, delta);
-    if (state == ScriptRunner::State::Failed) {
-      err << "zone-defence: " << drivers->scriptError() << '\n';
-      code = 1;
-      break;
-    }
-    if (state == ScriptRunner::State::Quit) break;
-    runtime.frame(static_cast<float>(delta));
-    const Uint64 framed = SDL_GetPerformanceCounter();
-    drivers->afterFrame(runtime, static_cast<double>(framed - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
-    saveFailure.afterFrame();
-    // The frame drawn last time was rasterised by the GL driver's threads while this one ran;
-    // this one's shadow map is set up before that frame is shown.
-    renderer.prepare(runtime.scenes().activeScene());
-    if (drawn) window->swap();
-    renderer.draw(runtime.scenes().activeScene(), window->drawableSize());
-    overlay.draw(runtime, static_cast<float>(delta));
-    drawn = true;
-  }
-  if (drawn) window->swap();
-  // Quitting: every component hears the pause before anything else happens. Then the picture
-  // of the state the last frame left, drawn again so it can be read back.
-  events.finish();
-  if ((!cl.screenshot.empty() && !screenshot(cl.screenshot, error)) || !drivers->finish(error)) {
-    err << "zone-defence: " << error << '\n';
-    code = 1;
-  }
-  return code;
+  return run->finish();
+#endif
 }
 
 }  // namespace zd
+
+#ifdef __EMSCRIPTEN__
+// Calls from the page.
+extern "C" {
+
+// The browser's back button is the phone's back key: the page calls this when it is pressed.
+EMSCRIPTEN_KEEPALIVE void zd_back_key() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&e);
+}
+
+// Where a finger goes to tap the named UI element (as a script names it), in the page's CSS
+// pixels: "x,y"; "" (the reason on the console) when no tap can reach it now.
+EMSCRIPTEN_KEEPALIVE const char* zd_ui_point(const char* name) {
+  static std::string point;
+  point.clear();
+  std::string error = "the game is not running";
+  zd::Scene* scene = zd::browserRun ? zd::browserRun->scene() : nullptr;
+  if (const auto target = scene ? zd::findClickTarget(*scene, name, error) : std::nullopt) {
+    const glm::vec2 at = zd::browserRun->toWindow(target->centre);
+    point = std::to_string(at.x) + "," + std::to_string(at.y);
+  } else {
+    std::cerr << "zd_ui_point: " << error << '\n';
+  }
+  return point.c_str();
+}
+
+// The run's last battle as --report writes it, as JSON text; "{}" before any battle.
+EMSCRIPTEN_KEEPALIVE const char* zd_battle_report() {
+  static std::string text;
+  text = zd::browserRun ? zd::browserRun->drivers().report().toJson().dump() : "{}";
+  return text.c_str();
+}
+
+}  // extern "C"
+#endif

@@ -6,6 +6,10 @@
 
 #include <pthread.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/storage_replace.h"
 
 namespace zd {
@@ -30,6 +34,30 @@ StorageWriter::~StorageWriter() {
   for (const Failure& f : failures_) std::fprintf(stderr, "cannot write %s: %s\n", f.path.c_str(), f.reason.c_str());
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A page without threads writes at once, then copies its files to the browser's storage
+// (IndexedDB), one copy at a time: a write made during a copy starts another when it ends.
+void StorageWriter::write(const std::string& path, const std::string& text) {
+  if (std::string problem = replaceFile(path, text); !problem.empty()) failures_.push_back({path, std::move(problem)});
+  EM_ASM({
+    const sync = Module.zdSync || (Module.zdSync = {busy : false, again : false, copies : 0});
+    const copy = () => {
+      sync.busy = true;
+      sync.again = false;
+      FS.syncfs(false, (error) => {
+        if (error) console.error("cannot save to the browser's storage: " + error);
+        sync.copies++;
+        sync.busy = false;
+        if (sync.again) copy();
+      });
+    };
+    if (sync.busy)
+      sync.again = true;
+    else
+      copy();
+  });
+}
+#else
 void StorageWriter::write(const std::string& path, const std::string& text) {
   {
     const std::lock_guard lock(mutex_);
@@ -44,6 +72,7 @@ void StorageWriter::write(const std::string& path, const std::string& text) {
   }
   work_.notify_one();
 }
+#endif
 
 std::optional<std::string> StorageWriter::pending(const std::string& path) {
   const std::lock_guard lock(mutex_);

@@ -17,7 +17,6 @@
 // glue posts to the TaskQueue first). When the last copy of an unsettled completer goes away,
 // the wait fails with AbandonedError, so no waiter is left hanging.
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -26,6 +25,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/task_queue.h"
+#include "engine/platform/coroutine.h"
 
 namespace zd {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <random>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -48,10 +49,12 @@ FileSizeLimit::~FileSizeLimit() {
 
 TempDataDir::TempDataDir() {
   static std::atomic<int> counter{0};
+  // Where every process has the same id (WebAssembly under node), a random number tells them apart.
+  static const unsigned process = std::random_device{}();
   // The save files lie beside the data directory (their names start with a backslash), so
   // each test gets a parent folder of its own with the data directory inside it.
-  const fs::path parent = fs::temp_directory_path() /
-                          ("zd-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  const fs::path parent = fs::temp_directory_path() / ("zd-test-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(process) + "-" + std::to_string(counter++));
   fs::remove_all(parent);
   fs::create_directories(parent / "data");
   path_ = (parent / "data").string();

@@ -1,7 +1,7 @@
 #include "engine/render/gl/gl_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 
 namespace zd {
 

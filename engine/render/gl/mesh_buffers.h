@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/shader_program.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

@@ -4,7 +4,7 @@
 // draws the map for one fit, which lookups use until the map is drawn again; beginFrom() starts
 // it as a copy of another map of the same fit (the cached map of the static casters).
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 #include <glm/glm.hpp>
 
 namespace zd {

@@ -110,7 +110,7 @@ TEST_F(LedgerTest, ASpendLargerThanABalanceOrANegativeAmountChangesNothing) {
     const std::string before = *saveText(SaveFile::k信息);
     heard.clear();
     bool spent = true;
-    EXPECT_EQ(walletWrites([&] { spent = Ledger::spend(LedgerReason::Purchase, amount); }), 0u) << what;
+    EXPECT_EQ(walletWrites([&, amount = amount] { spent = Ledger::spend(LedgerReason::Purchase, amount); }), 0u) << what;
     EXPECT_FALSE(spent) << what;
     EXPECT_EQ(货币::Currency, 100) << what;
     EXPECT_EQ(货币::Currency蓝宝石, 5) << what;
