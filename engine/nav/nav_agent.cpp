@@ -119,7 +119,7 @@ void NavAgent::place(NavMesh& mesh, const glm::vec3& position) {
   state_.stepFrom = state_.stepTo = vec(nearest);
   state_.turning = false;
   if (state_.index < 0) {
-    Log::write("{0}: navigation crowd is full ({1} agents)", entity().path(), NavMesh::kMaxAgents);
+    Log::write("{0}: navigation crowd is full ({1} agents)", entity().path(), mesh.capacity());
     state_.hasDestination = false;
     return;
   }

@@ -33,6 +33,11 @@ NavBuildSettings settingsOf(const Scene& scene) {
     Log::write("scene {0}: navigation config: {1}; using the defaults", scene.name(), error);
     return NavBuildSettings{};
   }
+  if (settings.maxAgents < 1 || settings.maxAgents > NavMesh::kMostAgents) {
+    Log::write("scene {0}: navigation config: maxAgents {1} is outside 1 to {2}; using {3}", scene.name(),
+               settings.maxAgents, NavMesh::kMostAgents, NavBuildSettings{}.maxAgents);
+    settings.maxAgents = NavBuildSettings{}.maxAgents;
+  }
   return settings;
 }
 
@@ -81,18 +86,46 @@ bool NavMesh::ensureBuilt() {
     return false;
   }
   query_.reset(dtAllocNavMeshQuery());
-  crowd_.reset(dtAllocCrowd());
-  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes)) || !crowd_ ||
-      !crowd_->init(kMaxAgents, std::max(1.0f, settings.agentRadius), mesh_.get())) {
+  capacity_ = std::max(capacity_, settings.maxAgents);
+  crowdRadius_ = std::max(1.0f, settings.agentRadius);
+  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes)) || !makeCrowd()) {
     Log::write("scene {0}: no nav-mesh: query or crowd init failed", scene_.name());
     crowd_.reset();
     query_.reset();
     mesh_.reset();
     return false;
   }
-  useMediumAvoidance(*crowd_);
   buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return true;
+}
+
+bool NavMesh::makeCrowd() {
+  crowd_.reset(dtAllocCrowd());
+  if (!crowd_ || !crowd_->init(capacity_, crowdRadius_, mesh_.get())) return false;
+  useMediumAvoidance(*crowd_);
+  return true;
+}
+
+void NavMesh::reserveAgents(int agents) {
+  agents = std::min(agents, kMostAgents);
+  if (agents <= capacity_) return;
+  if (!crowd_) {
+    capacity_ = agents;  // the crowd is made with it
+    return;
+  }
+  for (int i = 0; i < crowd_->getAgentCount(); ++i)
+    if (crowd_->getAgent(i)->active) {
+      Log::write("scene {0}: navigation crowd of {1} agents cannot make room for {2} once agents are in it",
+                 scene_.name(), capacity_, agents);
+      return;
+    }
+  capacity_ = agents;
+  if (!makeCrowd()) {
+    Log::write("scene {0}: no navigation crowd of {1} agents", scene_.name(), agents);
+    crowd_.reset();
+    query_.reset();
+    mesh_.reset();
+  }
 }
 
 const dtQueryFilter& NavMesh::filter() const { return *crowd_->getFilter(0); }

@@ -28,7 +28,7 @@ class NavAgent;
 
 class NavMesh final : public SceneSystem {
  public:
-  static constexpr int kMaxAgents = 512;  // crowd capacity; agents past it stay off the mesh
+  static constexpr int kMostAgents = 4096;  // the largest crowd a scene may ask for
   static constexpr float kStep = 1.0f / 15.0f;  // seconds of scaled time per crowd step
 
   explicit NavMesh(Scene& scene);
@@ -40,6 +40,14 @@ class NavMesh final : public SceneSystem {
   // Builds the mesh if it is not built yet; false when the scene has nothing walkable (logged once).
   bool ensureBuilt();
   double buildMilliseconds() const { return buildMs_; }
+
+  // The crowd's capacity: the scene config's navigation "maxAgents" (512 when it gives none),
+  // raised by reserveAgents(); agents past it stay off the mesh (logged).
+  int capacity() const { return capacity_; }
+  // Makes room for `agents` (at most kMostAgents). While no agent is in the crowd it is made
+  // again with the room; once agents are in it, a larger ask is logged and the crowd keeps its
+  // capacity.
+  void reserveAgents(int agents);
 
   // The nearest mesh point within `maxDistance` (a sphere, any area), or none.
   std::optional<glm::vec3> sample(const glm::vec3& point, float maxDistance);
@@ -55,12 +63,15 @@ class NavMesh final : public SceneSystem {
   void removeAgent(NavAgent& agent);
 
  private:
+  bool makeCrowd();
   Scene& scene_;
   bool attempted_ = false;
   double buildMs_ = 0.0;
+  int capacity_ = 0;  // 0 until the config is read
   NavMeshPtr mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+  float crowdRadius_ = 1.0f;      // the largest agent radius the crowd plans for
   std::vector<NavAgent*> agents_;  // enabled agents; each removes itself when disabled
   double unstepped_ = 0.0;         // scaled time since the last crowd step
   ParentSpace parentSpace_;

@@ -23,6 +23,7 @@ struct NavBuildSettings {
   float agentHeight = 2.0f;     // metres of headroom needed
   float agentMaxClimb = 0.4f;   // metres of step an agent walks up
   float agentMaxSlope = 45.0f;  // degrees
+  int maxAgents = 512;          // agents the crowd holds (1 to NavMesh::kMostAgents); content may raise it
 
   void fields(FieldVisitor& v) {
     field(v, "cellSize", cellSize);
@@ -31,6 +32,7 @@ struct NavBuildSettings {
     field(v, "agentHeight", agentHeight);
     field(v, "agentMaxClimb", agentMaxClimb);
     field(v, "agentMaxSlope", agentMaxSlope);
+    field(v, "maxAgents", maxAgents);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace zd {
@@ -16,7 +17,7 @@ constexpr int kBodyObject = 1;      // user pointer: a BodyState
 // Sweep and prune suits many small moving boxes better than the tree broadphase (measured: about
 // a third less per step with 100 walking monsters). Its handles are allocated up front; things
 // outside the bounds still collide, only less efficiently.
-constexpr std::size_t kMaxObjects = 16384;
+constexpr std::size_t kMaxObjects = PhysicsWorld::kMostObjects;
 constexpr float kWorldExtent = 1000.0f;  // m from the origin on each axis
 
 const BodyState* ownerBody(const btCollisionObject* o) {

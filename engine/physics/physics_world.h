@@ -43,6 +43,8 @@ class BulletScene;
 
 class PhysicsWorld final : public SceneSystem {
  public:
+  static constexpr std::size_t kMostObjects = 16384;  // colliders and bodies that take part (see Limits)
+
   explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/events/battle_events.h"
@@ -15,9 +16,19 @@ namespace zd {
 void 怪物难度::fields(FieldVisitor& v) {
   field(v, "timeSettings", timeSettings);
   field(v, "liveCap", liveCap);
+  field(v, "liveCapSetting", liveCapSetting);
 }
 
 void 怪物难度::onCreate() {
+  if (!liveCapSetting.empty()) {
+    const int cap = Settings::getInt(liveCapSetting, liveCap);
+    if (cap >= 1 && cap <= NavMesh::kMostAgents) {
+      liveCap = cap;
+    } else {
+      Log::write("{0}: setting {1} is {2}, outside 1 to {3}; the cap stays {4}", entity().path(), liveCapSetting, cap,
+                 NavMesh::kMostAgents, liveCap);
+    }
+  }
   Timefor();
   state_.value.enemyparent = entity().find("怪物ui");
   state_.value.feature区域 = entity().getComponent<Feature区域>();
@@ -70,6 +81,13 @@ Entity* 怪物难度::spawnOne(bool& placed) {
   if (!source) return nullptr;
   const Transform& pose = source->transform();
   Entity& monster = scene().instantiate(*source, pose.localPosition, pose.localRotation);
+  // Room in the crowd for the cap, made before the first monster joins it (as its agent is
+  // synced, after this frame's delayed calls).
+  if (!state_.value.crowdReserved)
+    if (auto* navigation = scene().findSystem<NavMesh>()) {
+      navigation->reserveAgents(liveCap);
+      state_.value.crowdReserved = true;
+    }
   if (auto* vitals = monster.getComponent<怪物属性>()) vitals->countInLiveTotal();
   if (state_.value.feature区域) state_.value.feature区域->AddAttribute(&monster);
   const int x = Random::range(kFieldMin, kFieldEnd);

@@ -3,7 +3,9 @@
 // the spawn rate and the weighted pool; a tick of at least 0.1 s adds the rate's thousandths to
 // an accumulator and creates a monster whenever a whole one is owed, gives it its zone's targets
 // and drops it on a random nav-mesh point. Nothing spawns while the live count is 100 (liveCap)
-// or more.
+// or more. A scene may let a setting raise the cap (the endless mode's horde: liveCapSetting
+// names the settings key); the director makes room for its cap in the navigation crowd as it
+// creates its first monster.
 // Hooks: onCreate, onFrame.
 //
 // Content sets the timeline and the cap only; what the director works out as it runs is its
@@ -15,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -48,10 +51,12 @@ class 怪物难度 : public Component {
     float enemycount = 0.0f;                       // the fraction of a monster owed
     float counts = 0.0f;                           // rate of the node applied last
     bool reportedEmptyPool = false;                // for the node applied last
+    bool crowdReserved = false;                    // the navigation crowd has room for liveCap
   };
 
   std::vector<怪物时间数量> timeSettings;  // the timeline, in authored order
   int liveCap = 100;                       // no spawning while the live count is at least this
+  std::string liveCapSetting;              // a settings key whose value, when set, replaces liveCap
 
   void fields(FieldVisitor& v) override;
   void onCreate() override;

@@ -258,7 +258,7 @@ TEST_F(NavAgentTest, ADisabledAgentLeavesTheCrowdAndADestroyedOneFreesItsSlot) {
   // Slots come back when agents go: far more agents than the capacity, a batch at a time.
   for (int batch = 0; batch < 3; ++batch) {
     std::vector<NavAgent*> many;
-    for (int i = 0; i < NavMesh::kMaxAgents - 1; ++i)
+    for (int i = 0; i < mesh().capacity() - 1; ++i)
       many.push_back(&addAgent({-25.0f + (i % 50), 0.0f, 10.0f + i / 50}, "Many"));
     runFrames(1);
     for (NavAgent* a : many) EXPECT_TRUE(a->isOnNavMesh());

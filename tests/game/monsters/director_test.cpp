@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/settings.h"
+#include "engine/nav/nav_mesh.h"
 #include "game/field/battle_clock.h"
 #include "game/field/dissolve.h"
 #include "game/monsters/no_spawn_zone.h"
@@ -178,6 +180,37 @@ TEST_F(DirectorTest, AFullFieldBlocksANodeForItsWholeSecondAndTheTimer) {
   ticks(1);
   EXPECT_FLOAT_EQ(d.state().counts, 100.0f) << "the earlier node stays in force";
   EXPECT_EQ(d.state().enemyies.at(0).get(), walker);
+  怪物难度::enemyvalue = 0;
+}
+
+// A scene may let a setting raise the cap (the endless mode's horde); the crowd makes room for it
+// as the first monsters come. A value the crowd cannot hold keeps the content's cap, logged.
+TEST_F(DirectorTest, ASettingRaisesTheCapAndTheCrowdMakesRoomForIt) {
+  struct Case {
+    nlohmann::json setting;
+    int cap;
+    bool logged;
+  };
+  for (const Case& c : {Case{nullptr, 100, false}, Case{1000, 1000, false}, Case{0, 100, true},
+                        Case{NavMesh::kMostAgents + 1, 100, true}}) {
+    SCOPED_TRACE(c.setting.dump());
+    newScene();
+    怪物难度::enemyvalue = 0;  // the last case's monsters went with their scene
+    field();
+    log.clear();
+    Settings::set("hordeCap", c.setting);
+    Entity& source = library.createEntity("Director");
+    library.createEntity("怪物ui", &source);
+    auto& made = source.addComponent<怪物难度>();
+    made.timeSettings = {node(0, 250, {{walker, 1}})};
+    made.liveCapSetting = "hordeCap";
+    怪物难度& d = *scene().instantiate(source).getComponent<怪物难度>();
+    ticks(10);
+    EXPECT_EQ(d.liveCap, c.cap);
+    EXPECT_EQ(log.contains("setting hordeCap"), c.logged);
+    EXPECT_GE(scene().system<NavMesh>().capacity(), c.cap);
+  }
+  Settings::set("hordeCap", nullptr);
   怪物难度::enemyvalue = 0;
 }
 
