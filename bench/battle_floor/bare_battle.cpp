@@ -73,7 +73,7 @@ struct Monster {
 
 class BareBattle final : public Battle {
  public:
-  BareBattle(const Layout& layout, Filtering filtering) : layout_(layout), filtering_(filtering) {
+  explicit BareBattle(const Layout& layout) : layout_(layout) {
     gRng = &rng_;
     buildNavigation();
     buildPhysics();
@@ -96,7 +96,6 @@ class BareBattle final : public Battle {
   void stepCrowd(float dt);
 
   const Layout& layout_;
-  const Filtering filtering_;
   float unstepped_ = 0.0f;  // seconds since the crowd last stepped
   std::mt19937 rng_{99};
   zd::NavMeshPtr mesh_;
@@ -128,7 +127,7 @@ void BareBattle::buildNavigation() {
   query_.reset(dtAllocNavMeshQuery());
   query_->init(mesh_.get(), 2048);
   crowd_.reset(dtAllocCrowd());
-  crowd_->init(std::max(256, layout_.monsters), 1.0f, mesh_.get());
+  crowd_->init(layout_.crowdCapacity(), 1.0f, mesh_.get());
   dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
   p.velBias = 0.5f;
   p.adaptiveDivs = 5;
@@ -156,7 +155,7 @@ btCollisionObject* BareBattle::addObject(std::unique_ptr<btCollisionShape> shape
   object->setCollisionFlags(flags);
   int mask = 0;
   for (int other : kLayers)
-    if (layersTouch(filtering_, layer, other)) mask |= 1 << other;
+    if (layersTouch(layer, other)) mask |= 1 << other;
   world_.addCollisionObject(object.get(), 1 << layer, mask);
   infos_.push_back(info);
   shapes_.push_back(std::move(shape));
@@ -165,13 +164,13 @@ btCollisionObject* BareBattle::addObject(std::unique_ptr<btCollisionShape> shape
 }
 
 void BareBattle::buildPhysics() {
-  if (filtering_ == Filtering::Battle) zd::registerSphereBox(dispatcher_, sphereBox_);  // as the engine does
+  zd::registerSphereBox(dispatcher_, sphereBox_);  // as the engine does
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
   world_.setForceUpdateAllAabbs(false);
   auto box = [](const glm::vec3& size) {
     return std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
   };
-  addObject(box(layout_.ground.size), layout_.ground.center, groundLayer(filtering_), {-1, BodyKind::Ground, false});
+  addObject(box(layout_.ground.size), layout_.ground.center, kGround, {-1, BodyKind::Ground, false});
   for (const Box& b : layout_.buildings) addObject(box(b.size), b.center, kDefault, {-1, BodyKind::Building, false});
   for (const Box& b : layout_.props) addObject(box(b.size), b.center, kProp, {-1, BodyKind::Prop, true});
 }
@@ -244,9 +243,8 @@ void BareBattle::think(Monster& m) {
 void BareBattle::placeParts(const Monster& m) {
   const dtCrowdAgent* ag = crowd_->getAgent(m.agent);
   // Between crowd steps the parts glide from the step before the last to the last, as the
-  // engine's agents do; stepped with every physics step, they stand where the crowd put them.
-  const glm::vec3 at =
-      filtering_ == Filtering::Battle ? glm::mix(m.from, m.to, std::min(1.0f, unstepped_ / zd::NavMesh::kStep)) : m.to;
+  // engine's agents do.
+  const glm::vec3 at = glm::mix(m.from, m.to, std::min(1.0f, unstepped_ / zd::NavMesh::kStep));
   const btVector3 feet(at.x, at.y, at.z);
   btQuaternion heading = m.body->getWorldTransform().getRotation();
   if (ag->vel[0] * ag->vel[0] + ag->vel[2] * ag->vel[2] > 0.05f * 0.05f)
@@ -311,9 +309,8 @@ void BareBattle::step() {
   for (const Monster& m : monsters_) placeParts(m);
   world_.stepSimulation(kStep, 0, kStep);
   dispatchContacts();
-  // Under the battle filtering the crowd steps at the engine's navigation rate; today's steps
-  // it with every physics step, as the engine did before.
-  const float navStep = filtering_ == Filtering::Battle ? zd::NavMesh::kStep : kStep;
+  // The crowd steps at the engine's navigation rate.
+  constexpr float navStep = zd::NavMesh::kStep;
   for (unstepped_ += kStep; unstepped_ >= navStep - 1e-5f; unstepped_ -= navStep) stepCrowd(navStep);
 }
 
@@ -342,8 +339,8 @@ std::vector<glm::vec3> BareBattle::positions() const {
 
 }  // namespace
 
-std::unique_ptr<Battle> makeBareBattle(const Layout& layout, Filtering filtering) {
-  return std::make_unique<BareBattle>(layout, filtering);
+std::unique_ptr<Battle> makeBareBattle(const Layout& layout) {
+  return std::make_unique<BareBattle>(layout);
 }
 
 }  // namespace bench

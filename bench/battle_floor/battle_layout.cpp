@@ -1,6 +1,10 @@
 #include "bench/battle_floor/battle_layout.h"
 
+#include <algorithm>
 #include <random>
+
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics_world.h"
 
 namespace bench {
 
@@ -15,21 +19,21 @@ const char* layerName(int layer) {
   }
 }
 
-std::vector<LayerPair> ignoredPairs(Filtering f) {
-  std::vector<LayerPair> pairs{{kSensor, kSensor}, {kSensor, kWeapon}, {kWeapon, kWeapon}};
-  if (f == Filtering::Battle)
-    pairs.insert(pairs.end(),
-                 {{kGround, kMonster}, {kGround, kSensor}, {kGround, kWeapon}, {kSensor, kProp}, {kWeapon, kProp}});
-  return pairs;
+std::vector<LayerPair> ignoredPairs() {
+  return {{kSensor, kSensor}, {kSensor, kWeapon}, {kWeapon, kWeapon}, {kGround, kMonster},
+          {kGround, kSensor}, {kGround, kWeapon}, {kSensor, kProp},   {kWeapon, kProp}};
 }
 
-bool layersTouch(Filtering f, int a, int b) {
-  for (const LayerPair& p : ignoredPairs(f))
+bool layersTouch(int a, int b) {
+  for (const LayerPair& p : ignoredPairs())
     if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return false;
   return true;
 }
 
-int groundLayer(Filtering f) { return f == Filtering::Battle ? kGround : kDefault; }
+int mostMonsters() {
+  constexpr int kPartsPerMonster = 4, kStatics = 1 + kBuildings + kProps;
+  return std::min(zd::NavMesh::kMostAgents, (static_cast<int>(zd::PhysicsWorld::kMostObjects) - kStatics) / kPartsPerMonster);
+}
 
 Layout makeLayout(int monsters) {
   std::mt19937 rng(2024);

@@ -12,6 +12,9 @@ constexpr float kHalfField = 100.0f;  // the ground spans ±100 in x and z, top 
 constexpr int kBuildings = 20;
 constexpr int kProps = 30;
 constexpr int kDefaultMonsters = 100;
+// The most monsters a battle holds: a monster is one body and three colliders in physics, beside
+// the ground, buildings and props, and one agent of the crowd.
+int mostMonsters();
 constexpr int kFollowerShare = 5;  // the last fifth of the monsters follow one of the first ones each
 constexpr float kStep = 0.02f;  // seconds: one fixed step per frame
 constexpr int kStepsPerSecond = 50;
@@ -26,23 +29,18 @@ constexpr float kSensorRadius = 3.0f;           // trigger sphere around the bod
 const glm::vec3 kWeaponSize{0.3f, 0.3f, 1.2f};  // trigger box held in front
 const glm::vec3 kWeaponCenter{0.4f, 1.0f, 0.8f};
 
-// Collision layers. Buildings stay on the default layer; the ground has a layer of its own under
-// the battle filtering and shares the default layer under today's.
+// Collision layers. Buildings stay on the default layer; the ground has a layer of its own.
 enum Layer : int { kDefault = 0, kMonster = 8, kSensor = 9, kWeapon = 10, kProp = 11, kGround = 6 };
 constexpr int kLayers[] = {kDefault, kMonster, kSensor, kWeapon, kProp, kGround};
 const char* layerName(int layer);  // the name the engine's physics config gives it
 
-// Which layer pairs never touch.
-//   Today: sensors and weapons ignore each other; everything else touches, the ground included.
-//   Battle: the battle matrix of docs/architecture.md: in addition, the ground ignores
-//   every monster collider, and sensors and weapons ignore props, pairs the game never reads.
-enum class Filtering { Today, Battle };
+// Which layer pairs never touch: the battle matrix of docs/architecture.md. Sensors and weapons
+// ignore each other and props, and the ground ignores every monster collider.
 struct LayerPair {
   int a, b;
 };
-std::vector<LayerPair> ignoredPairs(Filtering f);
-bool layersTouch(Filtering f, int a, int b);
-int groundLayer(Filtering f);
+std::vector<LayerPair> ignoredPairs();
+bool layersTouch(int a, int b);
 
 struct Box {
   glm::vec3 center;
@@ -52,6 +50,7 @@ struct Box {
 struct Layout {
   int monsters = kDefaultMonsters;
   int followers() const { return monsters / kFollowerShare; }
+  int crowdCapacity() const { return monsters > 512 ? monsters : 512; }  // both runs' crowds, as the engine's default
   Box ground;
   std::vector<Box> buildings;
   std::vector<Box> props;  // static trigger boxes on the ground

@@ -68,13 +68,14 @@ T& boxAt(zd::Entity& e, const Box& b) {
   return shape;
 }
 
-// The battle layer matrix, as a scene's content gives it.
-nlohmann::json physicsConfig() {
+// The battle layer matrix and a crowd for every monster, as a scene's content gives them.
+nlohmann::json sceneConfig(const Layout& layout) {
   nlohmann::json layers = nlohmann::json::object(), ignore = nlohmann::json::array();
   for (int layer : kLayers)
     if (layer != kDefault) layers[layerName(layer)] = layer;
-  for (const LayerPair& p : ignoredPairs(Filtering::Battle)) ignore.push_back({layerName(p.a), layerName(p.b)});
-  return {{"physics", {{"layers", layers}, {"ignore", ignore}}}};
+  for (const LayerPair& p : ignoredPairs()) ignore.push_back({layerName(p.a), layerName(p.b)});
+  return {{"physics", {{"layers", layers}, {"ignore", ignore}}},
+          {"navigation", {{"maxAgents", layout.crowdCapacity()}}}};
 }
 
 zd::Entity& monsterTemplate(zd::Scene& library) {
@@ -113,9 +114,9 @@ zd::Entity& monsterTemplate(zd::Scene& library) {
 
 std::unique_ptr<zd::Scene> buildScene(const Layout& layout, zd::SceneManager& manager, zd::Scene& library) {
   auto scene = std::make_unique<zd::Scene>("battle_floor", &manager);
-  scene->setConfig(physicsConfig());
+  scene->setConfig(sceneConfig(layout));
   zd::Entity& ground = scene->createEntity("Ground");
-  ground.layer = groundLayer(Filtering::Battle);
+  ground.layer = kGround;
   boxAt<zd::NavSurface>(ground, layout.ground);
   boxAt<zd::BoxCollider>(ground, layout.ground);
   for (const Box& b : layout.buildings) {

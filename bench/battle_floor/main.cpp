@@ -1,12 +1,13 @@
-// Battle floor: 100 monsters with a kinematic body, a body box, a sensor sphere and a weapon box
-// wander over a 200 × 200 field with 20 buildings and 30 prop triggers, a fifth of them
-// following others, for 360 simulated seconds at 50 steps a second. The same load runs three
-// times: through the engine (scene, components, contact dispatch, agents, frame loop) under the
-// battle layer matrix; on bare Bullet and DetourCrowd calls under the same matrix ("bare", the
-// engine's own cost); and bare under the matrix battles had before, where every monster collider
-// meets the ground ("today"). The battles take turns a simulated second at a time, so that load
-// from elsewhere on the machine falls on all alike. The last line gives the ratios of their wall
-// times: engine over bare, and engine over today.
+// Battle floor: monsters (100 unless another count is given) with a kinematic body, a body box,
+// a sensor sphere and a weapon box wander over a 200 × 200 field with 20 buildings and 30 prop
+// triggers, a fifth of them following others, for 360 simulated seconds at 50 steps a second.
+// The same load runs twice: through the engine (scene, components, contact dispatch, agents,
+// frame loop) under the battle layer matrix, and on bare Bullet and DetourCrowd calls asking
+// for the same pairs, contacts and crowd steps ("bare": equal work, so the ratio is the
+// engine's own cost). The battles take turns a simulated second at a time, so that load from
+// elsewhere on the machine falls on both alike. Prints each side's step median and p99, its
+// wall time and the events it counted; the last line is the ratio of their wall times, engine
+// over bare. A count the engine cannot hold is refused.
 //
 // Arguments: [simulated seconds, 360] [monsters, 100]; a short run suits a profiler.
 
@@ -53,7 +54,7 @@ double percentile(std::vector<double> v, double q) {
 
 void report(const char* name, const Run& r) {
   const bench::BattleCounts& c = r.battle->counts();
-  std::printf("%-6s step median %.3f ms, p99 %.3f ms; battle %.2f s wall; nav-mesh build %.1f ms\n", name,
+  std::printf("%-6s step median %.3f ms  p99 %.3f ms; battle %.2f s wall; nav-mesh build %.1f ms\n", name,
               percentile(r.stepMs, 0.5), percentile(r.stepMs, 0.99), r.wallSeconds(), c.navBuildMs);
   std::printf("%-6s trigger enter %lld stay %lld exit %lld, collision enter %lld, destinations %lld, walked %.0f m\n",
               name, static_cast<long long>(c.triggerEnters), static_cast<long long>(c.triggerStays),
@@ -65,19 +66,21 @@ void report(const char* name, const Run& r) {
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 360;
-  const int monsters = argc > 2 ? std::clamp(std::atoi(argv[2]), 5, 500) : bench::kDefaultMonsters;
+  const int monsters = argc > 2 ? std::atoi(argv[2]) : bench::kDefaultMonsters;
+  if (monsters < 1 || monsters > bench::mostMonsters()) {
+    std::fprintf(stderr, "battle_floor: %s monsters: the engine holds 1 to %d in this field\n", argv[2],
+                 bench::mostMonsters());
+    return 2;
+  }
   const bench::Layout layout = bench::makeLayout(monsters);
-  Run bare{bench::makeBareBattle(layout, bench::Filtering::Battle)};
-  Run today{bench::makeBareBattle(layout, bench::Filtering::Today)};
+  Run bare{bench::makeBareBattle(layout)};
   Run engine{bench::makeEngineBattle(layout)};
-  for (Run* r : {&bare, &today, &engine}) r->last = r->battle->positions();
+  for (Run* r : {&bare, &engine}) r->last = r->battle->positions();
   for (int s = 0; s < seconds; ++s)
-    for (Run* r : {&bare, &today, &engine}) r->second();
+    for (Run* r : {&bare, &engine}) r->second();
   std::printf("%d monsters, %d simulated seconds\n", monsters, seconds);
   report("bare", bare);
-  report("today", today);
   report("engine", engine);
-  std::printf("ratio %.2f  ratio_vs_today %.2f\n", engine.wallSeconds() / bare.wallSeconds(),
-              engine.wallSeconds() / today.wallSeconds());
+  std::printf("ratio %.2f\n", engine.wallSeconds() / bare.wallSeconds());
   return 0;
 }

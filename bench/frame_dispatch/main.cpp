@@ -59,7 +59,7 @@ int main() {
   const double callsPerFrame = 2.0 * kEntities * kComponentsPerEntity;  // onFrame + onFixedStep
   std::printf("entities %d, components %d, frames %d (sink %lld)\n", kEntities, kEntities * kComponentsPerEntity,
               kFrames, gSink);
-  std::printf("frame_ms_median %.3f\nframe_ms_p99 %.3f\n", median, p99);
+  std::printf("frame median %.3f ms  p99 %.3f ms\n", median, p99);
   std::printf("ns_per_call %.2f\n", median * 1e6 / callsPerFrame);
   return 0;
 }

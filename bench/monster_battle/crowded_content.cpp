@@ -1,4 +1,4 @@
-#include "bench/zone_headless/crowded_content.h"
+#include "bench/monster_battle/crowded_content.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

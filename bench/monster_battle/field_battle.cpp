@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "bench/battle_floor/battle_layout.h"
-#include "bench/zone_headless/crowded_content.h"
+#include "bench/monster_battle/crowded_content.h"
 #include "engine/core/random.h"
 #include "engine/core/storage.h"
 #include "game/game_types.h"

@@ -8,11 +8,19 @@
 
 #include "engine/core/content_loader.h"
 #include "engine/core/runtime.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics_world.h"
 
 namespace bench {
 
 class FieldBattle {
  public:
+  // The most monsters the engine holds on this field: a flying one, the largest, is five
+  // colliders and bodies in physics.
+  static constexpr int kMostMonsters = static_cast<int>(zd::PhysicsWorld::kMostObjects / 5) < zd::NavMesh::kMostAgents
+                                           ? static_cast<int>(zd::PhysicsWorld::kMostObjects / 5)
+                                           : zd::NavMesh::kMostAgents;
+
   explicit FieldBattle(int monsters);
   ~FieldBattle();
   // Runs until the live count reaches the monster count; returns the simulated seconds it took.

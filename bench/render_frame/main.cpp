@@ -1,7 +1,7 @@
 // Render frame cost: the battle-like scene of bench_scene.h at 1280x720 in a real window (run it
 // under a virtual X server: xvfb-run -a -s "-screen 0 1280x720x24"). Each frame runs the frame
 // loop, draws and swaps without vsync. Prints frame time figures; the last line is
-// "ms_per_frame <mean>". LP_NUM_THREADS limits Mesa's software rasteriser threads;
+// "median <ms> p99 <ms>". LP_NUM_THREADS limits Mesa's software rasteriser threads;
 // ZD_BENCH_SCREENSHOT=FILE writes the last frame as a PNG.
 
 #include <algorithm>
@@ -48,18 +48,16 @@ int main() {
     if (f >= kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   const zd::RenderStats& stats = renderer.stats();
-  double total = 0.0;
-  for (double m : ms) total += m;
   std::sort(ms.begin(), ms.end());
   std::printf("%dx%d, %d mesh renderers in %d draw calls, %d particles, %d UI elements\n", size.x, size.y,
               stats.renderers, stats.drawCalls, stats.particles, stats.uiElements);
-  std::printf("frames %d  median %.2f ms  p95 %.2f ms  p99 %.2f ms  min %.2f ms  max %.2f ms\n", kFrames,
-              ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms[ms.size() * 99 / 100], ms.front(), ms.back());
+  std::printf("frames %d  p95 %.2f ms  min %.2f ms  max %.2f ms\n", kFrames, ms[ms.size() * 95 / 100], ms.front(),
+              ms.back());
   if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {  // a picture of what was measured
     renderer.draw(&running, size);
     std::string error;
     if (!zd::writePng(shot, renderer.readPixels(size), error)) std::fprintf(stderr, "render_frame: %s\n", error.c_str());
   }
-  std::printf("ms_per_frame %.2f\n", total / static_cast<double>(kFrames));
+  std::printf("median %.2f p99 %.2f\n", ms[ms.size() / 2], ms[ms.size() * 99 / 100]);
   return 0;
 }

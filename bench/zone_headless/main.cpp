@@ -1,52 +1,63 @@
-// Zone headless: a zone battle (A区 unless another is named) autoplayed headless for 360
-// simulated seconds at 60 frames a second, as `zone-defence --headless --autoplay` plays it, with
-// the field held at 100 live monsters (see zone_run.h). Prints the live monsters and the resident
-// memory at second 30 and at the end, the fewest monsters after second 30 and the peak, then the
-// wall time and the part of it spent in fixed steps, and, last, the simulated seconds per wall
-// second (frames' wall time only, set-up excluded).
+// Zone headless: the shipped zone (A区 unless another is named) autoplayed headless at 60 frames
+// a second, as `zone-defence --headless --autoplay` plays it, scene and timeline unchanged.
+// Untimed, the battle runs to the start of its third wave; timed, from there to the battle
+// clock's second 350 (waves 3 to 5 in A区, props dropping every two seconds, monsters dying).
+// Prints what the timed stretch held (battle seconds, waves, live monsters, deaths, prop blows),
+// the resident memory at its start and end, the wall time and its part in fixed steps, the
+// frame time's median and p99, and, last, the simulated seconds per wall second.
 //
-// Arguments: [scene, A区] [simulated seconds, 360].
+// Arguments: [scene, A区].
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/zone_headless/zone_run.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kDelta = 1.0 / 60.0;
-constexpr int kFramesPerSecond = 60;
-constexpr int kEarlySecond = 30;
+constexpr int kFirstWave = 3;
+constexpr int kLastSecond = 350;  // the battle is won at 360
+
+double percentile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "A区";
-  const int seconds = argc > 2 ? std::max(kEarlySecond, std::atoi(argv[2])) : 360;
   bench::ZoneRun run(scene);
-  double wall = 0.0, earlyRss = 0.0;
-  int mostMonsters = 0, fewestMonsters = bench::ZoneRun::kMonsters;
-  for (int s = 1; s <= seconds; ++s) {
+  run.runIntoWave(kFirstWave, 0);
+  const int startSecond = run.battleSecond(), startWave = run.waves();
+  const int startDeaths = run.deaths(), startHits = run.propHits();
+  const double startRss = bench::residentMegabytes();
+  const double startFixed = run.runtime().fixedStepWallSeconds();
+  int fewest = run.liveMonsters(), most = fewest;
+  std::vector<double> frameMs;
+  while (run.battleSecond() < kLastSecond && frameMs.size() < 60u * 400u) {
     const auto t0 = Clock::now();
-    for (int f = 0; f < kFramesPerSecond; ++f) run.frame(kDelta);
-    wall += std::chrono::duration<double>(Clock::now() - t0).count();
-    mostMonsters = std::max(mostMonsters, run.liveMonsters());
-    if (s > kEarlySecond) fewestMonsters = std::min(fewestMonsters, run.liveMonsters());
-    if (s == kEarlySecond) {
-      earlyRss = bench::residentMegabytes();
-      std::printf("second %d: %d monsters, rss_mb %.1f\n", s, run.liveMonsters(), earlyRss);
-    }
+    run.frame();
+    frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    fewest = std::min(fewest, run.liveMonsters());
+    most = std::max(most, run.liveMonsters());
   }
+  double wall = 0.0;
+  for (double ms : frameMs) wall += ms / 1000.0;
+  const double simulated = static_cast<double>(frameMs.size()) * bench::ZoneRun::kDelta;
   const double rss = bench::residentMegabytes();
-  std::printf("second %d: %d monsters (fewest after second %d: %d, peak %d), rss_mb %.1f (%+.1f%% since second %d)\n",
-              seconds, run.liveMonsters(), kEarlySecond, fewestMonsters, mostMonsters, rss,
-              100.0 * (rss - earlyRss) / earlyRss, kEarlySecond);
-  std::printf("%s: %d simulated seconds in %.2f s wall, %.2f s of it in fixed steps (physics, contacts, fixed-step hooks)\n",
-              scene.c_str(), seconds, wall, run.runtime().fixedStepWallSeconds());
-  std::printf("sim_seconds_per_wall_second %.1f\n", static_cast<double>(seconds) / wall);
+  std::printf("%s, timed from battle second %d to %d: waves %d to %d, live monsters %d..%d, %d died, %d prop blows\n",
+              scene.c_str(), startSecond, run.battleSecond(), startWave, run.waves(), fewest, most,
+              run.deaths() - startDeaths, run.propHits() - startHits);
+  std::printf("rss_mb %.1f at the start, %.1f at the end (%+.1f%%)\n", startRss, rss,
+              100.0 * (rss - startRss) / startRss);
+  std::printf("%.1f simulated seconds in %.2f s wall, %.2f s of it in fixed steps (physics, contacts, fixed-step hooks)\n",
+              simulated, wall, run.runtime().fixedStepWallSeconds() - startFixed);
+  std::printf("frame median %.3f ms  p99 %.3f ms\n", percentile(frameMs, 0.5), percentile(frameMs, 0.99));
+  std::printf("sim_seconds_per_wall_second %.1f\n", simulated / wall);
   return 0;
 }

@@ -8,9 +8,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "bench/zone_headless/crowded_content.h"
 #include "engine/core/scene.h"
 #include "engine/core/storage.h"
+#include "game/events/battle_events.h"
+#include "game/field/battle_clock.h"
 #include "game/monsters/spawn_director.h"
 #include "game/persistence/save_file.h"
 
@@ -28,10 +29,6 @@ std::filesystem::path makeTempDir() {
   if (!mkdtemp(pattern.data())) fail("cannot make a temporary folder");
   return pattern;
 }
-
-// Copies of the director: with the rate at its highest each adds 2.55 monsters a second, so eight
-// fill the field in about 15 s and refill it within seconds when an item thins it.
-constexpr int kDirectors = 8;
 
 constexpr const char* kChosenItems =
     R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":60},{"goodsName":"导弹","goodsValue":60},)"
@@ -52,12 +49,10 @@ ZoneRun::ZoneRun(const std::string& scene) : tempDir_(makeTempDir()) {
 }
 
 void ZoneRun::start(const std::string& scene) {
-  const std::filesystem::path content = tempDir_ / "content";
-  writeCrowdedContent(ZD_BENCH_CONTENT_DIR, content, {.scene = scene, .monsters = kMonsters, .directors = kDirectors});
   zd::怪物难度::enemyvalue = 0;
   std::string error;
   const auto cl = zd::parseCommandLine({"--headless", "--autoplay", "--seed", "7", "--scene", scene, "--content",
-                                        content.string(), "--data-dir", (tempDir_ / "data").string()},
+                                        ZD_BENCH_CONTENT_DIR, "--data-dir", (tempDir_ / "data").string()},
                                        error);
   if (!cl) throw std::runtime_error(error);
   setup_ = zd::setUpGame(*cl, error);
@@ -68,8 +63,25 @@ void ZoneRun::start(const std::string& scene) {
   if (!drivers_) throw std::runtime_error(error);
   runtime_ = std::make_unique<zd::Runtime>(zd::sceneLoaderFor(*setup_->content));
   runtime_->scenes().loadNow(setup_->firstScene);
-  if (!runtime_->scenes().activeScene()) throw std::runtime_error("the scene " + scene + " did not load");
+  zd::Scene* battle = runtime_->scenes().activeScene();
+  if (!battle) throw std::runtime_error("the scene " + scene + " did not load");
+  zd::BattleEvents& events = zd::BattleEvents::of(*battle);
+  waveStarts_ = events.waveStarted.connect([this](int) { ++waves_; });
+  monsterDeaths_ = events.monsterDied.connect([this](const zd::MonsterDeath&) { ++deaths_; });
+  hits_ = events.hit.connect([this](const zd::MonsterHit& h) { propHits_ += h.kind == zd::HitKind::Prop; });
 }
+
+void ZoneRun::runIntoWave(int wave, int seconds) {
+  constexpr int kFramesPerSecond = 60, kMostSeconds = 400;  // a battle lasts 360
+  int waveStart = -1;
+  for (int s = 0; s < kMostSeconds; ++s) {
+    if (waves_ >= wave && waveStart < 0) waveStart = battleSecond();
+    if (waveStart >= 0 && battleSecond() >= waveStart + seconds) return;
+    for (int f = 0; f < kFramesPerSecond; ++f) frame();
+  }
+}
+
+int ZoneRun::battleSecond() const { return static_cast<int>(zd::Timebar::Currentduration); }
 
 ZoneRun::~ZoneRun() {
   runtime_.reset();
