@@ -15,7 +15,9 @@
 //   buildingDestroyed  Obstacle                                  a building's health runs out
 //   boxBroken          GameBox (battle/reward_box)                a box's health runs out
 //   waveStarted        怪物难度 (monsters/spawn_director)         a timeline node sets the spawns
-//   battleEnded        Timebar (field/battle_clock)               the battle is decided
+//   battleEnded        Timebar (field/battle_clock)               the battle is decided: a victory
+//                      BattleOutcome (battle/battle_outcome)     or a defeat, when the last
+//                                                                building falls
 //
 // Listen with a Subscription member: `deaths_ = BattleEvents::of(scene()).monsterDied.connect(...)`.
 // The handle disconnects when the component goes. Entities in an event are valid during the call
