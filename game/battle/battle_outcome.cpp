@@ -4,6 +4,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/events/battle_events.h"
 #include "game/persistence/battle_records.h"
 #include "game/save_store/wallet_counters.h"
 
@@ -28,14 +29,23 @@ void BattleOutcome::onFirstFrame() {
   for (Entity* root : scene().roots())
     for (Obstacle* building : root->getComponentsInChildren<Obstacle>())
       if (building->obstacleHp >= 0.0f) buildings_.emplace_back(building);
+  fallen_ = 0;
+  BattleEvents& events = BattleEvents::of(scene());
+  // A kill is a death that paid its bounty, as the battle report counts it.
+  paidKills_ = events.bountyPaid.connect([this](const BountyPaid& paid) {
+    if (paid.kill && (result_ == Result::Playing || playingOn_)) ++kills_;
+  });
+  falls_ = events.buildingDestroyed.connect([this](Entity& building) { buildingFell(building); });
   const ZoneRecord record = BattleRecords::load().find(scene().name());
   bestStars_ = record.stars;
   bestSeconds_ = record.seconds;
 }
 
-void BattleOutcome::onFixedStep() {
-  if (result_ != Result::Playing && !playingOn_) return;
-  if (!buildings_.empty() && standing() == 0) end(Result::Defeat);
+void BattleOutcome::buildingFell(Entity& building) {
+  const bool counted = std::any_of(buildings_.begin(), buildings_.end(),
+                                   [&](const Ref<Obstacle>& b) { return b && &b->entity() == &building; });
+  if (!counted || (result_ != Result::Playing && !playingOn_)) return;
+  if (++fallen_ >= static_cast<int>(buildings_.size())) end(Result::Defeat);
 }
 
 void BattleOutcome::onDestroy() {
@@ -69,6 +79,7 @@ void BattleOutcome::end(Result result) {
   }
   if (speed) speed->Freeze();
   keepRecord();
+  if (result_ == Result::Defeat) BattleEvents::of(scene()).battleEnded.raise(BattleResult::Defeat);
   if (results_) results_->setActive(true);
 }
 

@@ -6,13 +6,15 @@
 // Either end freezes the field under the results, scores the stars (3 with every building
 // standing, 2 with at least half, 1 with fewer, 0 for a defeat) and keeps the zone's best in the
 // battle records. In the endless mode PlayOn hides the results and plays on until the last
-// building falls; the time held is the mode's record. Hooks: onFirstFrame, onFixedStep, onDestroy.
+// building falls; the time held is the mode's record. It hears the battle's events: the paid
+// kills, the buildings destroyed; a defeat raises battleEnded. Hooks: onFirstFrame, onDestroy.
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "game/field/battle_clock.h"
 #include "game/field/battle_speed.h"
 #include "game/field/obstacle.h"
@@ -31,7 +33,6 @@ class BattleOutcome : public Component {
 
   void fields(FieldVisitor& v) override;
   void onFirstFrame() override;
-  void onFixedStep() override;
   void onDestroy() override;
 
   // The clock has shown the victory object: the battle is won, unless it is already decided.
@@ -56,6 +57,7 @@ class BattleOutcome : public Component {
 
  private:
   int standing() const;
+  void buildingFell(Entity& building);
   void end(Result result);
   void keepRecord();
 
@@ -70,7 +72,10 @@ class BattleOutcome : public Component {
   int sapphiresAtStart_ = 0;
   std::map<std::string, int> itemsAtStart_;
   std::vector<Ref<Obstacle>> buildings_;  // those standing at the first frame
+  int fallen_ = 0;                        // of those, destroyed since
   Ref<Entity> results_;                   // the clock's victory object: the results panel
+  Subscription paidKills_;
+  Subscription falls_;
 };
 
 }  // namespace zd
