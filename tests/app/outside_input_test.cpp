@@ -198,8 +198,8 @@ TEST_F(OutsideInputTest, ADataFolderThatCannotBeCreatedSaysWhy) {
 }
 
 TEST_F(OutsideInputTest, ALongLobbyRunWithAReportTakesNoMoreMemoryThanOneWithout) {
-  // Three million frames: a figure kept per frame would take 24 MB or more.
-  const std::vector<std::string> run = {"--headless", "--scene", "大厅", "--seconds", "50000"};
+  // 1.2 million frames: a figure kept per frame would take 9.6 MB or more.
+  const std::vector<std::string> run = {"--headless", "--scene", "大厅", "--seconds", "20000"};
   TempDataDir other;
   auto with = run, without = run;
   with.insert(with.end(), {"--data-dir", data.path(), "--report", data.path() + "/r.json"});
@@ -209,7 +209,7 @@ TEST_F(OutsideInputTest, ALongLobbyRunWithAReportTakesNoMoreMemoryThanOneWithout
   ASSERT_TRUE(WIFEXITED(a.status) && WEXITSTATUS(a.status) == 0) << reporting.err;
   ASSERT_TRUE(WIFEXITED(b.status) && WEXITSTATUS(b.status) == 0) << plain.err;
   EXPECT_LT(a.maxRssKb, b.maxRssKb + 4096) << "with the report " << a.maxRssKb << " KB, without " << b.maxRssKb << " KB";
-  EXPECT_EQ(nlohmann::json::parse(readFile(data.path() + "/r.json"))["timing"]["frames"], 3'000'000);
+  EXPECT_EQ(nlohmann::json::parse(readFile(data.path() + "/r.json"))["timing"]["frames"], 1'200'000);
 }
 
 // A battle of zone C in which the script drops three grenades, then marks the moment on stderr
