@@ -1,11 +1,13 @@
-"""Each zone's own values, read by scripts/make_zones. docs/zones.md and docs/balance.md explain
-the choices. Positions are world units on the field from -100 to 100; "monsters" maps a zone's
-monster to (shipped monster, bounty in coins, weapon blow); "timeline" holds
-(battle second, spawn rate 1-100, [(monster template, weight 1-10)]), rising in difficulty;
-"monster_scale" enlarges the monsters' figures (not their colliders) for the zone's upright camera,
-so that they stand as tall on a phone's screen in every zone; "start" is where the camera rig opens the battle, "upright_view" how its camera stands on an
-upright phone (rise above the rig and pitch), chosen so every building shows across the narrow
-picture."""
+"""Each zone's own values, read by scripts/make_zones. What the game itself knows of a zone (its
+title, unlock rule, objectives) is its record in content/zones.json, found by "name" here.
+docs/zones.md and docs/balance.md explain the choices. Positions are world units on the field
+from -100 to 100; "models" names the zone's set of monster models (built by scripts/models);
+"monsters" maps a zone's monster to (shipped monster, bounty in coins, weapon blow); "timeline"
+holds (battle second, spawn rate 1-100, [(monster template, weight 1-10)]), rising in
+difficulty; "monster_scale" enlarges the monsters' figures (not their colliders) for the zone's
+upright camera, so that they stand as tall on a phone's screen in every zone; "start" is where
+the camera rig opens the battle, "upright_view" how its camera stands on an upright phone (rise
+above the rig and pitch), chosen so every building shows across the narrow picture."""
 
 FAST, BRUTE, DRAGON = "迅捷小怪", "重甲蛮兵", "飞龙"
 
@@ -18,7 +20,7 @@ def ramp(nodes):
 
 
 C = {
-    "name": "C区", "title": "C区 · 农庄", "title_colour": "#A5E07A",
+    "name": "C区", "models": "C", "title_colour": "#A5E07A",
     "ground": "#6E9E4A", "rock": "#8A8578",
     "sun": {"intensity": 1.05, "colour": "#FFF4DC", "ambient": "#9AA2B0", "rotation": [50, -30, 0]},
     "tree": ("#6B4423", "#2E7D32", "#43A047"),
@@ -47,7 +49,7 @@ C = {
 }
 
 B = {
-    "name": "B区", "title": "B区 · 沙漠要塞", "title_colour": "#FFD27A",
+    "name": "B区", "models": "B", "title_colour": "#FFD27A",
     "ground": "#C9A65E", "rock": "#9C7A4C",
     "sun": {"intensity": 1.2, "colour": "#FFE2B0", "ambient": "#A89A80", "rotation": [62, 40, 0]},
     "tree": ("#7A5A30", "#5E8C3A", "#6FA044"),
@@ -81,7 +83,7 @@ B = {
 }
 
 A = {
-    "name": "A区", "title": "A区 · 雪城", "title_colour": "#CFEFFF",
+    "name": "A区", "models": "A", "title_colour": "#CFEFFF",
     "ground": "#E4ECF2", "rock": "#9AA4AE",
     "sun": {"intensity": 0.95, "colour": "#DDEBFF", "ambient": "#A8B4C4", "rotation": [40, -60, 0]},
     "tree": ("#4A3A2A", "#1F4D3A", "#2E6B4F"),
@@ -111,7 +113,7 @@ A = {
 }
 
 S = {
-    "name": "S区", "title": "S区 · 熔岩地", "title_colour": "#FF9A6A",
+    "name": "S区", "models": "S", "title_colour": "#FF9A6A",
     "ground": "#4A3C38", "rock": "#2A2222",
     "sun": {"intensity": 0.9, "colour": "#FFB48A", "ambient": "#8A6A60", "rotation": [35, 20, 0]},
     "tree": ("#2A1E1A", "#5A3A2A", "#7A4A30"),
@@ -139,7 +141,7 @@ S = {
 }
 
 ENDLESS = {
-    "name": "无尽模式", "title": "无尽 · 夜幕", "title_colour": "#C9B8FF",
+    "name": "无尽模式", "models": "N", "title_colour": "#C9B8FF",
     "ground": "#33405E", "rock": "#5A5478",
     "sun": {"intensity": 0.75, "colour": "#B8C8FF", "ambient": "#6A6A94", "rotation": [55, 10, 0]},
     "tree": ("#2A2438", "#4A3A78", "#6A5AA0"),

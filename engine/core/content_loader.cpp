@@ -285,7 +285,7 @@ std::unique_ptr<Scene> ContentLoader::loadScene(const std::string& name, SceneMa
   return scene;
 }
 
-void ContentLoader::readRecord(const std::string& name, const FieldsFn& visit) const {
+void ContentLoader::readRecordFile(const std::string& name, const FieldsFn& visit) const {
   if (!isPlainName(name)) throw ContentError("content record \"" + name + "\": not a plain file name");
   const fs::path file = dir_ / (name + ".json");
   const json doc = readJsonFile(file);

@@ -19,7 +19,7 @@
 // Once a scene or template has loaded, each of its components checks its content (see
 // content_check.h): a call by name that does not resolve fails the load like a broken reference.
 //
-// Records: `record<T>("zones")` reads content/zones.json into a T through T's field list.
+// Records: `recordFile<T>("zones")` reads content/zones.json into a T through T's field list.
 //
 // Limits: children nest at most kMaxDepth levels below a file's top entities (templates count
 // from their own root); deeper content is an error, never a stack overflow.
@@ -63,11 +63,11 @@ class ContentLoader {
   // The record in <content>/<name>.json, read on first use and kept for the loader's life; throws
   // ContentError naming the file and the field (unknown keys included). A name holds one type.
   template <Record T>
-  const T& record(const std::string& name) {
+  const T& recordFile(const std::string& name) {
     auto it = records_.find(name);
     if (it == records_.end()) {
       auto made = std::make_shared<T>();
-      readRecord(name, [&made](FieldVisitor& v) { made->fields(v); });
+      readRecordFile(name, [&made](FieldVisitor& v) { made->fields(v); });
       it = records_.emplace(name, std::pair{std::type_index(typeid(T)), std::shared_ptr<void>(made)}).first;
     }
     if (it->second.first != std::type_index(typeid(T)))
@@ -78,7 +78,7 @@ class ContentLoader {
   static constexpr int kMaxDepth = 64;
 
  private:
-  void readRecord(const std::string& name, const FieldsFn& visit) const;
+  void readRecordFile(const std::string& name, const FieldsFn& visit) const;
 
   std::filesystem::path dir_;
   std::unique_ptr<Scene> library_;  // holds the templates; never runs

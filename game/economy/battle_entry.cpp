@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/toasts.h"
 #include "game/persistence/battle_records.h"
+#include "game/zones/zone_definition.h"
 
 namespace zd {
 
@@ -19,7 +20,8 @@ void BattleEntry::fields(FieldVisitor& v) {
 
 void BattleEntry::onFirstFrame() {
   if (!endlessBest) return;
-  const int best = BattleRecords::load().find(kEndless).seconds;
+  const ZoneDefinition* endless = ZoneTable::of(scene()).endless();
+  const int best = endless ? BattleRecords::load().find(endless->name).seconds : 0;
   endlessBest->text = best > 0 ? "最久坚持 " + std::to_string(best) + " 秒" : "";
 }
 

@@ -16,8 +16,6 @@ namespace zd {
 
 class BattleEntry : public Component {
  public:
-  static constexpr const char* kEndless = "无尽模式";
-
   Ref<Goods> chosen;             // the lobby's chosen-items bar
   Ref<switchScene> scenes;       // loads the zone
   Ref<Entity> pointer;           // points at the bar while shown

@@ -1,6 +1,12 @@
 #include "game/economy/zone_unlock.h"
 
+#include <string>
+
+#include "engine/core/content_check.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "game/economy/wallet.h"
+#include "game/zones/zone_definition.h"
 
 namespace zd {
 
@@ -20,16 +26,30 @@ void Initial关卡::fields(FieldVisitor& v) {
   field(v, "savesystem", savesystem, kRequired);
 }
 
+void Initial关卡::checkContent(ContentCheck& check) const {
+  for (const char* zone : kZones)
+    if (!ZoneTable::of(check.content()).find(zone)) check.fail("", std::string("no zone \"") + zone + "\" in zones.json");
+}
+
 void Initial关卡::Up关卡() {
+  const ZoneTable& zones = ZoneTable::of(scene());
   const int coins = 货币::Currency;
+  const bool bossBeaten = savesystem && savesystem->allocation.isB_boos;
+  auto earned = [&](const char* zone) {
+    const ZoneDefinition* record = zones.find(zone);
+    // Only a scene built in code gets here without the zone: content without it does not load.
+    if (!record) Log::write("Initial关卡: no zone \"{0}\" in zones.json; its entry stays as it is", zone);
+    return record && record->unlock.opens(coins, bossBeaten);
+  };
   ZoneProgress opened = savesystem ? savesystem->zones : ZoneProgress{};
-  opened.B区 = opened.B区 || coins >= kZoneBCoins;
-  opened.A区 = opened.A区 || (coins >= kZoneACoins && savesystem && savesystem->allocation.isB_boos);
+  opened.B区 = opened.B区 || earned("B区");
+  opened.A区 = opened.A区 || earned("A区");
+  opened.S区 = opened.S区 || earned("S区");
   if (savesystem && opened != savesystem->zones) {
     savesystem->zones = opened;
     savesystem->SaveZones();
   }
-  if (coins < 0 && !opened.B区) return;
+  if (!earned("C区") && !opened.B区) return;
   open(c);
   if (opened.B区) open(b);
   if (opened.A区) open(a);

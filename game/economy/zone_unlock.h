@@ -1,10 +1,13 @@
 #pragma once
 // Initial关卡: opens the lobby's zone entries that the coins and progress allow. Up关卡 is called
 // by a control of the lobby; it only ever activates entries. No hooks.
-//   coins < 0 and nothing opened before: nothing; otherwise C; from 10000 coins also B; from
-//   100000 coins with the zone-B boss beaten also A. A zone opened once is recorded in the store's
-//   opened zones ("\关卡信息.json") and stays open when the coins fall again; S opens once the
-//   record holds a victory in zone A.
+//   Each zone's unlock rule is its record's (content/zones.json: B from 10000 coins, A from
+//   100000 coins with the zone-B boss beaten, S never by coins). A zone its rule opens is
+//   recorded in the store's opened zones ("\关卡信息.json") and stays open when the coins fall
+//   again; S is recorded by a victory in zone A. C opens from 0 coins, or once B has been opened.
+
+#include <array>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
@@ -14,9 +17,6 @@ namespace zd {
 
 class Initial关卡 : public Component {
  public:
-  static constexpr int kZoneBCoins = 10000;
-  static constexpr int kZoneACoins = 100000;
-
   Ref<Entity> c;  // entry to "C区"
   Ref<Entity> b;  // entry to "B区"
   Ref<Entity> a;  // entry to "A区"
@@ -24,8 +24,12 @@ class Initial关卡 : public Component {
   Ref<SaveSystem> savesystem;
 
   void fields(FieldVisitor& v) override;
+  void checkContent(ContentCheck& check) const override;  // every entry's zone is in zones.json
 
   void Up关卡();
+
+ private:
+  static constexpr std::array<const char*, 4> kZones = {"C区", "B区", "A区", "S区"};
 };
 
 }  // namespace zd

@@ -1,22 +1,31 @@
 #include "game/monsters/zone_feature.h"
 
+#include "engine/core/content_check.h"
 #include "engine/core/entity.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/field/dissolve.h"
 #include "game/monsters/monster_attack.h"
 #include "game/monsters/monster_navigation.h"
+#include "game/zones/zone_definition.h"
 
 namespace zd {
 
+void Feature区域::checkContent(ContentCheck& check) const {
+  if (!ZoneTable::of(check.content()).find(check.scene().name()))
+    check.fail("", "scene \"" + check.scene().name() + "\" is no zone of zones.json");
+}
+
 void Feature区域::onCreate() {
-  const std::string& zone = scene().name();
-  if (zone == "A区") {
-    A区 = true;
-  } else if (zone == "B区") {
-    B区 = true;
-  } else if (zone == "C区") {
-    C区 = true;
+  const ZoneDefinition* zone = ZoneTable::of(scene()).find(scene().name());
+  if (!zone) {
+    // Only a scene built in code gets here: content that is no zone does not load.
+    Log::write("Feature区域: scene \"{0}\" is no zone of zones.json; monsters keep their targets", scene().name());
+    return;
   }
+  A区 = zone->zoneAObjectives;
+  B区 = zone->zoneBObjectives;
+  C区 = !A区 && !B区 && !zone->monstersKeepTemplateTargets;
 }
 
 void Feature区域::AddAttribute(Entity* monster) {

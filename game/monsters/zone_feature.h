@@ -1,7 +1,7 @@
 #pragma once
-// Feature区域: on the spawn director's object; knows which zone the scene is (by its name) and
-// gives each new monster the targets of that zone. Hook: onCreate; "AddAttribute" is callable by
-// name with the monster.
+// Feature区域: on the spawn director's object; knows which zone the scene is (its zone record,
+// content/zones.json) and gives each new monster the targets of that zone. A scene that is no
+// zone fails to load. Hook: onCreate; "AddAttribute" is callable by name with the monster.
 
 #include "engine/core/component.h"
 
@@ -20,10 +20,11 @@ class Feature区域 : public Component {
     field(v, "B区", B区);
     field(v, "C区", C区);
   }
+  void checkContent(ContentCheck& check) const override;
   void onCreate() override;
   // Zone A: the dissolve, then pos_A as destination (or "enemy" as a target), then the player's
   // buildings and side. Zones B and C: the buildings, the player's side and other monsters.
-  // Other scenes keep the template's targets.
+  // Zones whose monsters keep their template's targets (S区, 无尽模式) set no flag.
   void AddAttribute(Entity* monster);
 };
 

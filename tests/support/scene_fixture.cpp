@@ -78,7 +78,9 @@ SceneTest::SceneTest()
 void SceneTest::useContent(const std::string& dir) { content = std::make_unique<ContentLoader>(dir); }
 
 Scene& SceneTest::newScene(const std::string& name) {
-  return runtime.scenes().adopt(std::make_unique<Scene>(name, &runtime.scenes()));
+  auto scene = std::make_unique<Scene>(name, &runtime.scenes());
+  scene->setContent(content.get());  // its records (the zones) come from the test's content
+  return runtime.scenes().adopt(std::move(scene));
 }
 
 Scene& SceneTest::loadScene(const std::string& name) {

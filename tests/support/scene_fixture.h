@@ -62,7 +62,8 @@ class SceneTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   SceneTest();
-  // A fresh running scene (built in code) that replaces the current one.
+  // A fresh running scene (built in code) that replaces the current one; it reads its records
+  // (the zones) through `content`.
   Scene& newScene(const std::string& name = "test");
   // Loads scenes and templates from `dir` from now on (the repository's content by default).
   void useContent(const std::string& dir);

@@ -80,7 +80,7 @@ TEST_F(SettingsTest, TheToggleKeepsTheOtherSettings) {
 }
 
 TEST_F(SettingsTest, SceneButtonsLoadKnownScenesAndLogUnknownOnes) {
-  useContent(std::string(ZD_TEST_DATA_DIR) + "/economy");  // holds a "大厅" and no zone
+  useContent(std::string(ZD_TEST_DATA_DIR) + "/economy");  // holds a "大厅" and the zones, none of their scenes
   Scene& s = newScene("somewhere");
   auto& buttons = s.createEntity("buttons").addComponent<switchScene>();
   struct Case {
