@@ -1,6 +1,7 @@
 #include "game/battle/battle_types.h"
 
 #include "engine/core/type_registry.h"
+#include "game/battle/box_reward_label.h"
 #include "game/battle/box_spawner.h"
 #include "game/battle/crystal_spawner.h"
 #include "game/battle/healing_crystal.h"
@@ -33,6 +34,7 @@ void registerGameBattleTypes() {
   registry.component<BattleHud>("BattleHud");
   registry.component<BattleOutcome>("BattleOutcome").method("PlayOn", &BattleOutcome::PlayOn);
   registry.component<ResultsPanel>("ResultsPanel");
+  registry.component<BoxRewardLabel>("BoxRewardLabel");
 }
 
 }  // namespace zd

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/core/scene.h"
+#include "game/battle/box_reward_label.h"
 #include "game/events/battle_events.h"
 #include "game/monsters/monster_vitals.h"
 #include "game/save_store/ledger.h"
@@ -17,22 +18,41 @@ void GameBox::fields(FieldVisitor& v) {
   boxRangeFields(v, *this);
   field(v, "meshRenderer", meshRenderer);
   field(v, "value", value);
+  field(v, "rewardLabel", rewardLabel);
+  field(v, "marks", marks);
 }
 
 void GameBox::onCreate() {
   BattleEvents& events = BattleEvents::of(scene());
   deaths_ = events.monsterDied.connect([this, &events](const MonsterDeath& death) {
-    if (&death.monster == &entity()) events.boxBroken.raise(entity(), death.killer);
+    if (&death.monster != &entity()) return;
+    if (marks) marks->setActive(false);
+    events.boxBroken.raise(entity(), death.killer);
   });
   payments_ = events.bountyPaid.connect([this](const BountyPaid& paid) {
     if (&paid.object != &entity()) return;
     const int coins = Random::range(cmin, cmax);
-    Ledger::earn(LedgerReason::Box, Money{coins, Random::range(lmin, lmax)});
+    const int sapphires = Random::range(lmin, lmax);
+    Ledger::earn(LedgerReason::Box, Money{coins, sapphires});
+    showReward(paid.coins + coins, sapphires);  // the bounty and the extra coins together
   });
 }
 
+void GameBox::showReward(int coins, int sapphires) {
+  if (!rewardLabel) return;
+  Entity& shown = scene().instantiate(*rewardLabel, entity().transform().position(), glm::quat(1, 0, 0, 0));
+  if (auto* label = shown.getComponent<BoxRewardLabel>(); label && label->label)
+    label->label->text = BoxRewardLabel::textFor(coins, sapphires);
+}
+
 void GameBox::onFirstFrame() {
-  if (auto* vitals = entity().getComponent<怪物属性>()) vitals->hp = Random::range(Hpmin, Hpmax);
+  if (auto* vitals = entity().getComponent<怪物属性>()) {
+    vitals->hp = Random::range(Hpmin, Hpmax);
+    if (vitals->hpUI) {  // the bar is full at the health rolled
+      vitals->hpUI->maxValue = vitals->hp;
+      vitals->hpUI->setValue(vitals->hp);
+    }
+  }
   meshRenderer = entity().getComponentInChildren<MeshRenderer>();
 }
 

@@ -4,7 +4,8 @@
 // away on contact. When its health runs out it raises BattleEvents::boxBroken; when its bounty is
 // paid for that kill it pays extra coins and sapphires. Its death animation then calls Death:
 // its particles play and it dissolves step by step (DeathAni every 0.05 s) until the vitals
-// destroy it. Hooks: onCreate, onFirstFrame, onCollisionEnter.
+// destroy it. What it paid shows where it broke (rewardLabel), in place of its name and health
+// bar (marks; the bar is full at the health rolled). Hooks: onCreate, onFirstFrame, onCollisionEnter.
 
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
@@ -43,6 +44,8 @@ class GameBox : public Component {
   int lmin = 0, lmax = 0;            // sapphires: from lmin up to lmax, excluded
   Ref<MeshRenderer> meshRenderer;    // the box's material, dissolved when it breaks
   float value = 0.0f;                // the cut-off reached so far
+  Ref<Entity> rewardLabel;           // template of the label of what it paid (BoxRewardLabel), or none
+  Ref<Entity> marks;                 // its name and health bar over it, hidden once it breaks
 
   void fields(FieldVisitor& v) override;
   void onCreate() override;
@@ -55,6 +58,8 @@ class GameBox : public Component {
   void DeathAni();
 
  private:
+  void showReward(int coins, int sapphires);
+
   Subscription deaths_, payments_;
 };
 

@@ -20,6 +20,9 @@
 #include "engine/ui/ui_system.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/crystal_spawner.h"
+#include "game/battle/healing_crystal.h"
+#include "game/battle/reward_box.h"
+#include "game/monsters/monster_vitals.h"
 #include "game/game_types.h"
 #include "tests/game/persistence/save_fixture.h"
 
@@ -66,6 +69,21 @@ class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInter
     return *e;
   }
   std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
+  // The descendant at `path` below `root` ("/标识/血条") is active in the hierarchy.
+  static bool shown(const std::string& path, Entity& root) {
+    Entity* e = &root;
+    std::size_t from = 1;
+    while (e && from <= path.size()) {
+      const std::size_t to = std::min(path.find('/', from), path.size());
+      const std::string name = path.substr(from, to - from);
+      Entity* next = nullptr;
+      for (Entity* child : e->transform().children())
+        if (child->name == name) next = child;
+      e = next;
+      from = to + 1;
+    }
+    return e && e->activeInHierarchy();
+  }
 
   // Every shown button and text below `panel` lies inside it and on the screen; no two overlap
   // (a label on its own button aside).
@@ -129,6 +147,44 @@ TEST_P(BattleDisplayTest, ThePauseMenuAndTheResultsOfADefeatAndOfAVictoryAreLaid
   playToTheEnd(370.0, true);
   EXPECT_EQ(textOf("/Canvas/胜利/面板/标题"), "胜利!");
   expectLaidOut("results-victory", "/Canvas/胜利/面板");
+}
+
+// A reward box carries its label; once hit its health bar shows, and when it breaks what it
+// paid shows where it broke. A healing crystal carries its label too.
+TEST_P(BattleDisplayTest, ABoxAndACrystalReadAsWhatTheyAre) {
+  enter("C区", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":3}]})");
+  for (Entity* root : scene().roots())
+    if (root->name == "怪物生成") scene().destroy(*root);
+  runSeconds(16.0);  // the first box comes at 15 s, crystals every 10 s
+  Entity* box = nullptr;
+  Entity* crystal = nullptr;
+  for (Entity* root : scene().roots()) {
+    if (!box && root->getComponent<GameBox>()) box = root;
+    if (!crystal && root->getComponent<Hp晶石>()) crystal = root;
+  }
+  ASSERT_TRUE(box && crystal);
+  // Both before the camera, where the drop point is.
+  const glm::vec3 drop = at("/摄像机/放置点").transform().position();
+  box->transform().setPosition({drop.x - 3.0f, 0.0f, drop.z + 4.0f});
+  crystal->transform().setPosition({drop.x + 4.0f, 0.0f, drop.z + 4.0f});
+  runFrames(2);
+  EXPECT_FALSE(shown("/标识/血条", *box)) << "no bar before a hit";
+  EXPECT_TRUE(shown("/标识/标签", *box));
+  EXPECT_TRUE(shown("/标识/标签", *crystal));
+  save("box");
+  怪物属性* vitals = box->getComponent<怪物属性>();
+  vitals->hurt(vitals->hp / 3.0f, nullptr, HitKind::Prop);
+  runFrames(3);
+  EXPECT_TRUE(shown("/标识/血条", *box)) << "the bar shows once hit";
+  save("box-hit");
+  const int coins = 货币::Currency;
+  vitals->hurt(vitals->hp + 1.0f, nullptr, HitKind::Prop);
+  runSeconds(0.4);
+  Entity* label = scene().find("宝箱奖励");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->getComponentInChildren<Text>()->text.rfind("+" + std::to_string(货币::Currency - coins) + " 金币", 0), 0u)
+      << label->getComponentInChildren<Text>()->text;
+  save("box-broken");
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleScreens, BattleDisplayTest, ::testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1080, 2340)),
