@@ -125,8 +125,10 @@ TEST_F(LobbySceneTest, TheTrainingGroundNeedsNoChosenItems) {
 }
 
 TEST_F(LobbySceneTest, TheMuteToggleLowersTheMasterLevelAndIsSaved) {
+  EXPECT_EQ(textOf("/Canvas/顶栏/音效/静音"), "静音");
   click("/Canvas/顶栏/音效");
   EXPECT_TRUE(at("/Canvas/顶栏/音效").getComponent<Toggle>()->isOn());
+  EXPECT_EQ(textOf("/Canvas/顶栏/音效/静音"), "已静音") << "the label says the state";
   float dB = 0.0f;
   AudioMixer::main().getFloat(AudioMixer::kMasterParameter, dB);
   EXPECT_FLOAT_EQ(dB, -40.0f);
