@@ -23,14 +23,15 @@ using nlohmann::json;
 
 // What a player carries into each zone at that stage of the game (as scripts/balance assumes).
 // Zone C's is the bar a first battle's coins buy: with the thirteen starters alone the drops
-// change what stands at the end less than one seed differs from the next.
+// change what stands at the end less than one seed differs from the next. The endless mode,
+// which plays on past its victory, brings twice the later zones' bar.
 std::string chosenFor(const std::string& zone) {
   const std::map<std::string, std::vector<std::pair<std::string, int>>> loadouts = {
       {"C区", {{"手榴弹", 15}, {"鞭炮", 10}, {"地雷", 5}}},
       {"B区", {{"手榴弹", 20}, {"地雷", 10}, {"导弹", 6}, {"鞭炮", 10}, {"剧烈燃烧弹", 6}}},
       {"S区", {{"手榴弹", 25}, {"地雷", 12}, {"导弹", 10}, {"剧烈燃烧弹", 10}, {"冰冻弹", 8}}},
       {"A区", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
-      {"无尽模式", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
+      {"无尽模式", {{"手榴弹", 60}, {"导弹", 24}, {"剧烈燃烧弹", 24}, {"冰冻弹", 20}, {"毒气木桶", 20}}},
   };
   json list = json::array();
   for (const auto& [name, count] : loadouts.at(zone)) list.push_back({{"goodsName", name}, {"goodsValue", count}});
@@ -75,6 +76,9 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
   ASSERT_TRUE(r.is_object()) << "no report";
   EXPECT_EQ(r["zone"], GetParam());
   EXPECT_EQ(r["victorySecond"], 360);
+  EXPECT_EQ(r["result"], "victory");
+  EXPECT_GE(r["stars"].get<int>(), 1);
+  EXPECT_TRUE(r["defeatSecond"].is_null() || GetParam() == "无尽模式") << "only the endless mode plays on to a fall";
   EXPECT_GT(r["kills"].get<int>(), 0);
   EXPECT_GT(r["coinsGained"].get<int>(), 0);
   int used = 0;
@@ -85,6 +89,13 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
                                std::to_string(r["sapphiresHeld"].get<int>()) + "}");
 
   const json idle = withoutDrops.get();
+  // Zones S and A and the endless mode are lost when nobody defends them (docs/balance.md).
+  if (GetParam() == "S区" || GetParam() == "A区" || GetParam() == "无尽模式") {
+    EXPECT_EQ(idle["result"], "defeat") << idle.dump();
+    EXPECT_LT(idle["defeatSecond"].get<int>(), 360);
+    EXPECT_EQ(idle["stars"], 0);
+    EXPECT_TRUE(idle["victorySecond"].is_null());
+  }
   EXPECT_LT(idle["kills"].get<int>(), r["kills"].get<int>());
   EXPECT_TRUE(idle["buildings"].size() < r["buildings"].size() || healthLeft(idle) < healthLeft(r))
       << idle.dump() << "\n" << r.dump();
@@ -92,6 +103,29 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, ZoneBattleTest, ::testing::Values("C区", "B区", "A区", "S区", "无尽模式"),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST(ZoneBattleEndless, ItPlaysOnPastItsVictoryWithKillsAfterSecond360) {
+  const json r = play("无尽模式", 3, true, 600).report;
+  ASSERT_TRUE(r.is_object()) << "no report";
+  EXPECT_EQ(r["result"], "victory");
+  EXPECT_EQ(r["victorySecond"], 360);
+  EXPECT_GT(r["clockSeconds"].get<int>(), 400) << r.dump();
+  EXPECT_GT(r["kills"].get<int>(), r["killsAtVictory"].get<int>()) << "kills after second 360";
+}
+
+// A player's script presses the back key in a zone C battle, waits for the pause menu's 继续,
+// presses it and plays on: the run lasts its --seconds and ends well.
+TEST(ZoneBattleBackKey, EscapeOpensThePauseMenuAndTheBattlePlaysOnAfter继续) {
+  TempDataDir data;
+  std::ofstream(data.path() + "\\选择物品信息.json") << chosenFor("C区");
+  const std::string script = data.path() + "/../back.txt";
+  std::ofstream(script) << "wait 2\npress Escape\nwaitfor 继续 5\nclick 继续\nwait 5\n";
+  const std::string command = std::string(ZD_EXE) + " --headless --scene C区 --seconds 20 --data-dir " + data.path() +
+                              " --script " + script + " 2>&1";
+  const auto [exitCode, out] = runCommand(command);
+  EXPECT_EQ(exitCode, 0) << out;
+  EXPECT_THAT(out, ::testing::HasSubstr("headless: scene C区, 1200 frames"));
+}
 
 TEST(ZoneBattleSeed, TwoRunsWithOneSeedAgreeApartFromTheTimings) {
   auto first = std::async(std::launch::async, [] { return play("B区", 11, true, 120).report; });
