@@ -49,7 +49,6 @@ void skin(out vec3 position, out vec3 normal) {
 
 const char* const kLitBody = R"(
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
 uniform vec3 uToLight;
 void main() {
   vec3 position, n;
@@ -60,7 +59,7 @@ void main() {
   vSun = max(dot(normal, uToLight), 0.0);
   vLocal = aPosition;  // the rest pose: the dissolve's pattern stays on the body as it moves
   vCutoff = aCutoff;
-  vShadow = (uShadowMatrix * world).xyz;
+  vShadow = vec3(0.0);  // figures take no shadow
   gl_Position = uViewProjection * world;
 }
 )";
@@ -94,8 +93,7 @@ std::string inputs(bool rigid) { return std::string(rigid ? "#define RIGID\n" : 
 FigurePass::FigurePass() {
   for (int rigid = 0; rigid < 2; ++rigid) {
     const std::string in = inputs(rigid);
-    for (int dissolve = 0; dissolve < 2; ++dissolve)
-      for (int shadows = 0; shadows < 2; ++shadows) lit_.push_back(litProgram(in.c_str(), kLitBody, dissolve, shadows, "figure"));
+    for (int dissolve = 0; dissolve < 2; ++dissolve) lit_.push_back(litProgram(in.c_str(), kLitBody, dissolve, false, "figure"));
     const std::string vertex = "#version 300 es\n" + in + kOutlineBody;
     outline_.push_back(std::make_unique<ShaderProgram>(vertex.c_str(), kOutlineFragment, "figure outline"));
   }
@@ -199,7 +197,7 @@ void FigurePass::drawRange(const Gpu& g, const Geometry& geo, InstanceRange rang
   ++drawCalls_;
 }
 
-void FigurePass::draw(const SceneView& view, const LitFrame& frame, bool shadows, glm::ivec2 viewport) {
+void FigurePass::draw(const SceneView& view, const LitFrame& frame, glm::ivec2 viewport) {
   drawCalls_ = 0;
   bool any = false;
   for (const FigureBatch& b : view.figures) any = any || !b.instances.empty();
@@ -238,9 +236,9 @@ void FigurePass::draw(const SceneView& view, const LitFrame& frame, bool shadows
   for (const FigureBatch& b : view.figures) {
     if (b.instances.empty()) continue;
     const Gpu& g = figures_.at(b.figure);
-    lit(g.rigid, false, shadows).use();
+    lit(g.rigid, false).use();
     drawRange(g, g.body, b.solidRange());
-    lit(g.rigid, true, shadows).use();
+    lit(g.rigid, true).use();
     drawRange(g, g.body, b.dissolvingRange());
   }
   // Outlines after the bodies, so the bodies' depth hides all but the rim.

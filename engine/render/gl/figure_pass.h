@@ -5,7 +5,9 @@
 // vertices each follow a single matrix (the rigid, low-poly parts the game's models are made of)
 // uses a shader that reads one matrix instead of four. Solid figures then get a dark outline: the
 // figure's shell (model.h), back faces only, pushed out along its normals by a fixed number of
-// pixels, so that monsters read on every ground. Their shadows are cast by proxies in the mesh pass.
+// pixels, so that monsters read on every ground. Their shadows are cast by proxies in the mesh
+// pass; they take none themselves (a shadow on a small moving figure is not seen, and looking it
+// up costs every pixel of every figure in software GL).
 
 #include <memory>
 #include <unordered_map>
@@ -29,9 +31,8 @@ class FigurePass {
   FigurePass(const FigurePass&) = delete;
   FigurePass& operator=(const FigurePass&) = delete;
 
-  // Draws the view's figures into the bound framebuffer of `viewport` pixels, the shadow map
-  // bound to texture unit 0 when `shadows`.
-  void draw(const SceneView& view, const LitFrame& frame, bool shadows, glm::ivec2 viewport);
+  // Draws the view's figures into the bound framebuffer of `viewport` pixels.
+  void draw(const SceneView& view, const LitFrame& frame, glm::ivec2 viewport);
   int drawCalls() const { return drawCalls_; }
   int uploads() const { return uploads_; }  // figures uploaded since the pass was made
 
@@ -52,12 +53,10 @@ class FigurePass {
   void uploadPalette(const std::vector<glm::vec4>& palette);
   static void pointInstances(int first);
   void drawRange(const Gpu& g, const Geometry& geo, InstanceRange range);
-  ShaderProgram& lit(bool rigid, bool dissolve, bool shadows) {
-    return *lit_[(rigid ? 4 : 0) + (dissolve ? 2 : 0) + (shadows ? 1 : 0)];
-  }
+  ShaderProgram& lit(bool rigid, bool dissolve) { return *lit_[(rigid ? 2 : 0) + (dissolve ? 1 : 0)]; }
 
   std::unordered_map<const ModelFigure*, Gpu> figures_;
-  std::vector<std::unique_ptr<ShaderProgram>> lit_;      // by rigid, dissolve, shadows
+  std::vector<std::unique_ptr<ShaderProgram>> lit_;      // by rigid, dissolve
   std::vector<std::unique_ptr<ShaderProgram>> outline_;  // by rigid
   GLuint palette_ = 0;
   int paletteRows_ = 0;

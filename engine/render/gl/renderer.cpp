@@ -42,7 +42,7 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
     const glm::mat4 projection = camera->projection(aspect);
     const LitFrame frame = meshes_.litFrame(view_, viewMatrix, projection);
     meshes_.draw(view_, frame);
-    figures_.draw(view_, frame, MeshPass::castsShadows(view_), size);
+    figures_.draw(view_, frame, size);
     const Transform& eye = camera->entity().transform();
     stats_.particles = particles_.draw(view_, projection * viewMatrix, eye.right(), eye.up());
     stats_.renderers = view_.renderers;
