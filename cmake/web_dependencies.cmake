@@ -25,10 +25,14 @@ zd_web_library(glm::glm INCLUDE .)
 zd_web_library(PkgConfig::STB INCLUDE stb LIBS stb)
 zd_web_library(PkgConfig::IMGUI INCLUDE imgui LIBS imgui)
 zd_web_library(PkgConfig::EPOXY)  # WebGL 2 comes with the browser
+zd_web_library(TinyGLTF::TinyGLTF INCLUDE . LIBS tinygltf)
 zd_web_library(zd_recast INCLUDE recastnavigation LIBS DetourCrowd Detour Recast)
 zd_web_library(zd_bullet INCLUDE bullet LIBS BulletSoftBody BulletDynamics BulletCollision LinearMath)
 find_package(Threads REQUIRED)
 
 # C++ exceptions work as on the desktop; WebGL 2 is the OpenGL ES 3.0 the renderer asks for.
 add_compile_options(-fexceptions)
+# This clang's coroutines stand on std::experimental (engine/platform/coroutine.h), which it
+# warns of at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

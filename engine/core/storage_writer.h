@@ -63,7 +63,7 @@ class StorageWriter {
   std::unordered_map<std::string, Entry> entries_;
   std::deque<std::string> order_;
   std::vector<Failure> failures_;
-  std::uint64_t nextVersion_ = 0;
+  [[maybe_unused]] std::uint64_t nextVersion_ = 0;  // unused where writes are made at once (a page)
   bool busy_ = false;
   bool stop_ = false;
 };

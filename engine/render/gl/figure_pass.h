@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/lit_shaders.h"

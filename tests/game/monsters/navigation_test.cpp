@@ -12,7 +12,6 @@ namespace {
 class NavigationTest : public MonsterTest {
  protected:
   NavigationTest() { field(); }
-  static constexpr int kStepsPerFrame = 1;
   // Frames of one fixed step each.
   void steps(int n) { runFrames(n, 0.02f); }
 };
