@@ -66,7 +66,7 @@ test("a phone plays zone C to a victory in the browser and keeps its coins acros
            "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"],
   });
   try {
-    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2,
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 1,
                                                hasTouch: true, isMobile: true });
     const page = await context.newPage();
     const errors = [];
@@ -102,13 +102,13 @@ test("a phone plays zone C to a victory in the browser and keeps its coins acros
     await page.waitForTimeout(20_000);
     await page.screenshot({ path: join(shots, "zone-C-battle-412x915.png") });
 
-    await pointOf(page, "胜利/结算/返回大厅", 600);
+    await pointOf(page, "胜利/面板/返回大厅", 600);
     await page.screenshot({ path: join(shots, "zone-C-results-412x915.png") });
     const report = JSON.parse(await page.evaluate(() => Module.ccall("zd_battle_report", "string", [], [])));
     assert.equal(report.zone, "C区");
     assert.ok(report.victorySecond > 0, "the battle ended in a victory");
     assert.ok(report.kills > 0, "the autoplay player killed monsters");
-    await tap(page, "胜利/结算/返回大厅");
+    await tap(page, "胜利/面板/返回大厅");
     await pointOf(page, "/Canvas/开始游戏", 30);
     await savesStored(page);
     const coins = await coinsSaved(page);
