@@ -63,12 +63,27 @@ std::size_t AudioMixer::playingCount() const {
   return voices_.size();
 }
 
+std::vector<std::string> AudioMixer::playingClips() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> names;
+  for (const Voice& v : voices_) names.push_back(v.clip->name);
+  return names;
+}
+
 void AudioMixer::render(float* out, int frames) {
   std::fill(out, out + frames, 0.0f);
   std::lock_guard lock(mutex_);
   mixLocked(out, frames);
   const float gain = decibelsToGain(parameters_.find(kMasterParameter)->second);
-  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i] * gain, -1.0f, 1.0f);
+  static const float kDecay = std::exp(-1.0f / (kLimiterRelease * AudioClip::kSampleRate));
+  for (int i = 0; i < frames; ++i) {
+    const float s = out[i] * gain;
+    // The peak follows a louder sample at once, so s * kLimitLevel / peak stays at the level (the
+    // clamp only takes off the float rounding).
+    limiterPeak_ = std::max(std::abs(s), limiterPeak_ * kDecay);
+    if (limiterPeak_ > kLimitLevel) out[i] = std::clamp(s * (kLimitLevel / limiterPeak_), -kLimitLevel, kLimitLevel);
+    else out[i] = s;
+  }
 }
 
 void AudioMixer::renderS16(std::int16_t* out, int frames, int channels) {

@@ -34,6 +34,8 @@ class AudioMixer {
   static constexpr float kSilenceDb = -80.0f;
   static constexpr float kMaxDb = 20.0f;
   static constexpr std::size_t kMaxVoices = 32;
+  static constexpr float kLimitLevel = 0.9f;       // loudest output sample, full scale being 1
+  static constexpr float kLimiterRelease = 0.25f;  // seconds for the gain to recover
 
   AudioMixer();  // exposes kMasterParameter at 0 dB
   AudioMixer(const AudioMixer&) = delete;
@@ -54,10 +56,15 @@ class AudioMixer {
   void setVolume(VoiceId voice, float volume);
   bool isPlaying(VoiceId voice) const;
   std::size_t playingCount() const;
+  // The clip names of the playing voices, oldest first (what is sounding, for tests and tools).
+  std::vector<std::string> playingClips() const;
 
-  // Output. render() writes `frames` mono samples, every voice summed, scaled by the master
-  // level and clipped to [-1, 1]; renderS16() writes the same as interleaved 16-bit samples,
-  // one copy per channel. Both move the voices on by `frames`.
+  // Output. render() writes `frames` mono samples, every voice summed and scaled by the master
+  // level, then held at or under kLimitLevel by a limiter: when the mix would pass it the gain
+  // drops at once to keep it there, and comes back over about kLimiterRelease seconds, so many
+  // blasts at once get quieter instead of clipping. A mix that stays under the level passes
+  // unchanged. renderS16() writes the same as interleaved 16-bit samples, one copy per channel.
+  // Both move the voices on by `frames`.
   void render(float* out, int frames);
   void renderS16(std::int16_t* out, int frames, int channels);
   // Moves the voices on by `frames` without output (no device is playing the mixer).
@@ -85,6 +92,7 @@ class AudioMixer {
   std::vector<Voice> voices_;                             // oldest first
   VoiceId nextId_ = 1;
   bool hasDevice_ = false;
+  float limiterPeak_ = 0.0f;  // the loudest recent sample, decaying over kLimiterRelease
 };
 
 }  // namespace zd

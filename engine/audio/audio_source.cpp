@@ -1,8 +1,6 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/audio/clip_library.h"
-#include "engine/audio/silent_audio_clock.h"
-#include "engine/core/scene.h"
+#include "engine/audio/scene_sound.h"
 
 namespace zd {
 
@@ -16,10 +14,7 @@ void AudioSource::play() {
   if (!isActiveAndEnabled()) return;
   stop();
   if (clip.empty()) return;
-  auto found = ClipLibrary::instance().find(clip);
-  if (!found) return;
-  scene().system<SilentAudioClock>();
-  voice_.id = AudioMixer::main().play(std::move(found), volume, loop);
+  voice_.id = playInScene(scene(), clip, volume, loop);
 }
 
 void AudioSource::stop() {

@@ -2,51 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
+
+#include "engine/audio/music_synth.h"
+#include "engine/audio/synth_tools.h"
 
 namespace zd {
 namespace {
 
-constexpr double kRate = AudioClip::kSampleRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// White noise in [-1, 1] from a fixed seed: the same clip on every run and every machine.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : state_(seed) {}
-  float next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-  }
-
- private:
-  std::uint32_t state_;
-};
-
-AudioClip blank(std::string_view name, double seconds) {
-  AudioClip clip;
-  clip.name = std::string(name);
-  clip.samples.resize(static_cast<std::size_t>(seconds * kRate));
-  return clip;
-}
-
-// Scales the clip so its loudest sample is `peak`.
-void normalise(AudioClip& clip, float peak) {
-  float loudest = 0.0f;
-  for (float s : clip.samples) loudest = std::max(loudest, std::abs(s));
-  if (loudest <= 0.0f) return;
-  for (float& s : clip.samples) s *= peak / loudest;
-}
-
-// Ramps the last `seconds` down to 0 so the clip ends without a click.
-void fadeOut(AudioClip& clip, double seconds) {
-  const std::size_t n = std::min(clip.samples.size(), static_cast<std::size_t>(seconds * kRate));
-  const std::size_t start = clip.samples.size() - n;
-  for (std::size_t i = 0; i < n; ++i) clip.samples[start + i] *= 1.0f - static_cast<float>(i + 1) / n;
-}
+using namespace synth;
 
 // A clip of `seconds` whose samples are wave(t) in time order (t in seconds), scaled to `peak`
 // and faded out over its last `fade` seconds.
@@ -189,7 +153,7 @@ std::optional<AudioClip> synthesiseClip(std::string_view name) {
   if (name == "frost") return frost();
   if (name == "gas") return gas();
   if (name == "whoosh") return whoosh();
-  return std::nullopt;
+  return synthesiseMusic(name);
 }
 
 }  // namespace zd

@@ -11,6 +11,7 @@
 //   "frost"      ~1.2 s   a glassy shimmer over a thinning crackle (ice forming)
 //   "gas"        ~2 s     a soft hiss that swells and dies (gas escaping)
 //   "whoosh"     ~0.5 s   noise rising and falling in pitch (something thrown past)
+// and the music and stings of music_synth.h.
 
 #include <optional>
 #include <string_view>
@@ -19,7 +20,8 @@
 
 namespace zd {
 
-// The built-in clip of that name, or nothing for a name the engine does not synthesise.
+// The built-in clip of that name (a sound above or a piece of music), or nothing for a name the
+// engine does not synthesise.
 std::optional<AudioClip> synthesiseClip(std::string_view name);
 
 }  // namespace zd

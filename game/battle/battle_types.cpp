@@ -13,6 +13,7 @@
 #include "game/battle/zone_b_kill.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/battle_outcome.h"
+#include "game/battle/battle_sound.h"
 #include "game/battle/results_panel.h"
 
 namespace zd {
@@ -35,6 +36,7 @@ void registerGameBattleTypes() {
   registry.component<BattleOutcome>("BattleOutcome").method("PlayOn", &BattleOutcome::PlayOn);
   registry.component<ResultsPanel>("ResultsPanel");
   registry.component<BoxRewardLabel>("BoxRewardLabel");
+  registry.component<BattleSound>("BattleSound");
 }
 
 }  // namespace zd

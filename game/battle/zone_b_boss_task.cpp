@@ -2,6 +2,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/events/battle_events.h"
 #include "game/monsters/monster_attack.h"
 
 namespace zd {
@@ -15,6 +16,7 @@ void B区tasks::B区复活boosTasks() {
       attack->attacktarget.push_back("enemyPlayer");
       attack->attacktarget.push_back("enemy");
     }
+    BattleEvents::of(scene()).bossWoke.raise(*boos);
   }
   scene().destroy(*this);  // the object stays; the boss wakes once
 }

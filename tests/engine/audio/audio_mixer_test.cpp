@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/clip_synth.h"
+
 namespace zd {
 namespace {
 
@@ -84,19 +86,20 @@ TEST(AudioMixer, MasterLevelScalesTheWholeMix) {
 TEST(AudioMixer, AClipPlaysOnceThenEndsUnlessItLoops) {
   AudioMixer mixer;
   const auto clip = ramp(100);
-  const auto once = mixer.play(clip, 1.0f, false);
+  const auto once = mixer.play(clip, 0.5f, false);  // under the limiter's level
+
   EXPECT_NE(once, 0u);
   EXPECT_TRUE(mixer.isPlaying(once));
   const auto out = render(mixer, 150);
-  for (int i = 0; i < 100; ++i) EXPECT_FLOAT_EQ(out[i], clip->samples[i]) << i;
+  for (int i = 0; i < 100; ++i) EXPECT_FLOAT_EQ(out[i], 0.5f * clip->samples[i]) << i;
   for (int i = 100; i < 150; ++i) EXPECT_EQ(out[i], 0.0f) << i;
   EXPECT_FALSE(mixer.isPlaying(once));
   EXPECT_EQ(mixer.playingCount(), 0u);
 
-  const auto looped = mixer.play(clip, 1.0f, true);
+  const auto looped = mixer.play(clip, 0.5f, true);
   const auto again = render(mixer, 250);
-  EXPECT_FLOAT_EQ(again[100], clip->samples[0]);
-  EXPECT_FLOAT_EQ(again[249], clip->samples[49]);
+  EXPECT_FLOAT_EQ(again[100], 0.5f * clip->samples[0]);
+  EXPECT_FLOAT_EQ(again[249], 0.5f * clip->samples[49]);
   EXPECT_TRUE(mixer.isPlaying(looped));
 }
 
@@ -123,24 +126,50 @@ TEST(AudioMixer, VolumeScalesAVoiceAlsoWhilePlaying) {
   EXPECT_EQ(render(mixer, 1)[0], 0.0f);
 }
 
-TEST(AudioMixer, LoudVoicesAreClippedInFloatAndIn16Bits) {
+TEST(AudioMixer, ALoudMixIsHeldAtTheLimitInFloatAndIn16BitsAndRecoversAfter) {
   AudioMixer mixer;
   mixer.play(steady(0.8f, 1000), 1.0f, false);
   mixer.play(steady(0.8f, 1000), 1.0f, false);
   mixer.play(steady(-0.8f, 1000), 1.0f, false);
   mixer.play(steady(0.9f, 1000), 1.0f, false);  // sum 1.7
   mixer.setFloat(AudioMixer::kMasterParameter, 1.0f);
-  for (float s : render(mixer, 8)) EXPECT_EQ(s, 1.0f);
+  for (float s : render(mixer, 8)) EXPECT_NEAR(s, AudioMixer::kLimitLevel, 1e-6f);
 
   std::vector<std::int16_t> stereo(16);
   mixer.renderS16(stereo.data(), 8, 2);
-  for (auto s : stereo) EXPECT_EQ(s, 32767);
+  const auto limit16 = static_cast<std::int16_t>(std::lround(AudioMixer::kLimitLevel * 32767.0f));
+  for (auto s : stereo) EXPECT_NEAR(s, limit16, 1);
 
   AudioMixer quiet;
   quiet.play(steady(-3.0f, 1000), 1.0f, false);
   quiet.play(steady(0.5f, 1000), 1.0f, false);  // sum -2.5
   quiet.renderS16(stereo.data(), 8, 2);
-  for (auto s : stereo) EXPECT_EQ(s, -32767);
+  for (auto s : stereo) EXPECT_NEAR(s, -limit16, 1);
+
+  // Once the loud voices end, a quiet one comes back to its own level within the release time.
+  quiet.play(steady(0.2f, 100000), 1.0f, false);
+  render(quiet, 1000);
+  const auto recovered = static_cast<int>(3 * AudioMixer::kLimiterRelease * AudioClip::kSampleRate);
+  EXPECT_NEAR(render(quiet, recovered).back(), 0.2f, 1e-3f);
+}
+
+TEST(AudioMixer, ManyExplosionsAtOnceNeverPassFullScaleAndStayLoud) {
+  const auto blast = std::make_shared<const AudioClip>(*synthesiseClip("explosion"));
+  AudioMixer mixer;
+  mixer.setFloat(AudioMixer::kMasterParameter, 1.0f);  // the level with the sound toggle off
+  // A volley: every voice the mixer holds, a few milliseconds apart, as a wave of grenades lands.
+  std::vector<float> out;
+  for (std::size_t i = 0; i < AudioMixer::kMaxVoices; ++i) {
+    mixer.play(blast, 1.0f, false);
+    const auto chunk = render(mixer, 200);
+    out.insert(out.end(), chunk.begin(), chunk.end());
+  }
+  const auto tail = render(mixer, AudioClip::kSampleRate);
+  out.insert(out.end(), tail.begin(), tail.end());
+  float peak = 0.0f;
+  for (float s : out) peak = std::max(peak, std::abs(s));
+  EXPECT_LE(peak, AudioMixer::kLimitLevel);
+  EXPECT_GT(peak, 0.8f) << "the limiter holds the volley near full scale, not far under it";
 }
 
 TEST(AudioMixer, SixteenBitOutputCopiesTheMixToEveryChannelAcrossChunks) {

@@ -10,11 +10,13 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/clip_synth.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/wav_writer.h"
 
 namespace zd {
 namespace {
 
 namespace fs = std::filesystem;
+using test::writeWav;
 
 TEST(ClipSynth, BuiltInClipsAreAudibleBoundedAndTheSameEveryTime) {
   struct Case {
@@ -25,7 +27,11 @@ TEST(ClipSynth, BuiltInClipsAreAudibleBoundedAndTheSameEveryTime) {
   };
   for (const Case c : {Case{"explosion", 0.8, 1.5, true}, Case{"coin", 0.2, 0.6, true}, Case{"click", 0.01, 0.1, true},
                        Case{"fuse", 0.5, 2.0, false}, Case{"firecrackers", 1.0, 2.0, true},
-                       Case{"frost", 0.8, 1.5, true}, Case{"gas", 1.5, 2.5, true}, Case{"whoosh", 0.3, 0.8, true}}) {
+                       Case{"frost", 0.8, 1.5, true}, Case{"gas", 1.5, 2.5, true}, Case{"whoosh", 0.3, 0.8, true},
+                       Case{"lobby-music", 15.0, 30.0, false}, Case{"battle-music", 10.0, 20.0, false},
+                       Case{"wave-start", 1.5, 3.0, true}, Case{"boss", 2.5, 5.0, true},
+                       Case{"building-down", 1.5, 3.0, true}, Case{"victory", 2.5, 5.0, true},
+                       Case{"defeat", 3.5, 6.0, true}}) {
     const auto clip = synthesiseClip(c.name);
     ASSERT_TRUE(clip) << c.name;
     EXPECT_EQ(clip->name, c.name);
@@ -43,32 +49,13 @@ TEST(ClipSynth, BuiltInClipsAreAudibleBoundedAndTheSameEveryTime) {
     EXPECT_GT(std::sqrt(energy / clip->samples.size()), 0.01) << c.name << " is too quiet";
     if (c.endsQuiet) {
       EXPECT_LT(std::abs(clip->samples.back()), 0.01f) << c.name;
+    } else {
+      EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 0.1f) << c.name << " loops with a jump";
     }
     EXPECT_EQ(synthesiseClip(c.name)->samples, clip->samples) << c.name;
   }
   EXPECT_FALSE(synthesiseClip("trumpet"));
   EXPECT_FALSE(synthesiseClip(""));
-}
-
-// A little-endian 16-bit PCM WAV file.
-void writeWav(const fs::path& path, int rate, int channels, const std::vector<std::int16_t>& samples) {
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(static_cast<std::uint16_t>(channels));
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate * channels * 2));
-  u16(static_cast<std::uint16_t>(channels * 2));
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
 class ClipLibraryTest : public ::testing::Test {
