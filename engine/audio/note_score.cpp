@@ -1,6 +1,7 @@
 #include "engine/audio/note_score.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/audio/synth_tools.h"
@@ -11,6 +12,21 @@ namespace {
 using namespace synth;
 
 double hertz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+// sin(2π·cycles) from a table, linearly interpolated: music is minutes of summed partials, and
+// std::sin for each would make the first lobby load wait a quarter of a second.
+double sine(double cycles) {
+  constexpr int kSize = 4096;
+  static const std::array<float, kSize + 1> table = [] {
+    std::array<float, kSize + 1> t{};
+    for (int i = 0; i <= kSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+    return t;
+  }();
+  const double at = (cycles - std::floor(cycles)) * kSize;
+  const int i = std::min(static_cast<int>(at), kSize - 1);
+  const double f = at - i;
+  return table[i] + f * (table[i + 1] - table[i]);
+}
 
 // Seconds a note of each instrument sounds past the end of its held length.
 double tailSeconds(Instrument instrument) {
@@ -42,8 +58,7 @@ class Voice {
         return rise(u, 0.003) * std::exp(-u * 7.0) * harmonics(u, {1.0, 0.4, 0.15, 0.05});
       case Instrument::Pad: {
         const double fade = u < held_ ? 1.0 : std::exp(-(u - held_) / 0.15);
-        const double detuned = std::sin(kTwoPi * hz_ * 0.997 * u) + std::sin(kTwoPi * hz_ * 1.003 * u) +
-                               0.3 * std::sin(kTwoPi * hz_ * 2.0 * u);
+        const double detuned = sine(hz_ * 0.997 * u) + sine(hz_ * 1.003 * u) + 0.3 * sine(hz_ * 2.0 * u);
         return rise(u, 0.2) * fade * 0.5 * detuned;
       }
       case Instrument::Brass: {
@@ -56,11 +71,11 @@ class Voice {
         // The pitch falls from 150 Hz to 45 Hz; the phase is its integral.
         constexpr double kFall = 25.0;
         const double phase = 45.0 * u + (105.0 / kFall) * (1.0 - std::exp(-kFall * u));
-        return rise(u, 0.002) * std::exp(-u * 11.0) * std::sin(kTwoPi * phase);
+        return rise(u, 0.002) * std::exp(-u * 11.0) * sine(phase);
       }
       case Instrument::Snare:
         return rise(u, 0.001) * (0.8 * noise_.next() * std::exp(-u * 18.0) +
-                                 0.4 * std::sin(kTwoPi * 190.0 * u) * std::exp(-u * 30.0));
+                                 0.4 * sine(190.0 * u) * std::exp(-u * 30.0));
       case Instrument::Hat: {
         const float white = noise_.next();
         const double high = white - previous_;  // high-passed: no body, only the tick
@@ -79,7 +94,7 @@ class Voice {
   double harmonics(double u, std::initializer_list<double> levels) const {
     double sum = 0.0;
     int k = 1;
-    for (double level : levels) sum += level * std::sin(kTwoPi * hz_ * k++ * u);
+    for (double level : levels) sum += level * sine(hz_ * k++ * u);
     return sum;
   }
 
