@@ -1,7 +1,8 @@
 #pragma once
 // Material: a renderer's own colour and named float properties ("_Cutoff" drives the dissolve:
-// 0 shows the object whole, 1 hides it). Every renderer holds its own instance, so changing one
-// never affects another renderer made from the same content.
+// 0 shows the object whole, 1 hides it; "_Flash" lifts it toward white, 0 not at all, 1 fully).
+// Every renderer holds its own instance, so changing one never affects another renderer made from
+// the same content.
 
 #include <string>
 #include <string_view>

@@ -32,6 +32,14 @@ glm::vec3 unitSize(MeshKind kind) {
 // Proxies stand a little inside the figure's box: its arms, ears and wings are thin.
 constexpr float kProxyWidth = 0.75f;
 
+// The colour drawn: the material's, lifted toward a white past saturation by "_Flash" (a hit).
+glm::vec4 drawnColour(const MeshRenderer& r) {
+  constexpr float kFlashWhite = 20.0f;  // multiplies the light and vertex colours: white even when dark
+  const float flash = std::clamp(r.getFloat("_Flash"), 0.0f, 1.0f);
+  const glm::vec4& c = r.material.color;
+  return flash > 0.0f ? glm::vec4(glm::mix(glm::vec3(c), glm::vec3(kFlashWhite), flash), c.a) : c;
+}
+
 }  // namespace
 
 FigureBatch& SceneView::batchOf(const ModelFigure& figure) {
@@ -49,7 +57,7 @@ void SceneView::gatherFigure(const MeshRenderer& r, const ModelFigure& figure, c
   const float first = static_cast<float>(palette.size() / 3);
   appendPalette(figure, pose_, palette);
   FigureBatch& batch = batchOf(figure);
-  const FigureInstance instance{{model, r.material.color, normal[0], normal[1], normal[2], cutoff}, first};
+  const FigureInstance instance{{model, drawnColour(r), normal[0], normal[1], normal[2], cutoff}, first};
   if (cutoff > 0.0f) {
     batch.instances.push_back(instance);
     ++batch.dissolving;
@@ -102,7 +110,7 @@ void SceneView::gather(Scene& scene) {
           : !r->castShadows ? MeshBatch::SolidOnly
           : r->isStatic     ? MeshBatch::StaticCasters
                             : MeshBatch::SolidCasters;
-      runs_[static_cast<int>(*kind)][run].push_back({model, r->material.color, normal[0], normal[1], normal[2], cutoff});
+      runs_[static_cast<int>(*kind)][run].push_back({model, drawnColour(*r), normal[0], normal[1], normal[2], cutoff});
       ++renderers;
     }
   for (int k = 0; k < kMeshKindCount; ++k) {

@@ -4,6 +4,8 @@
 #include "game/battle/box_reward_label.h"
 #include "game/battle/box_spawner.h"
 #include "game/battle/crystal_spawner.h"
+#include "game/battle/damage_numbers.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/healing_crystal.h"
 #include "game/battle/reward_box.h"
 #include "game/battle/zone_a_reward.h"
@@ -37,6 +39,8 @@ void registerGameBattleTypes() {
   registry.component<ResultsPanel>("ResultsPanel");
   registry.component<BoxRewardLabel>("BoxRewardLabel");
   registry.component<BattleSound>("BattleSound");
+  registry.component<DamageNumbers>("DamageNumbers");
+  registry.component<HitFlash>("HitFlash");
 }
 
 }  // namespace zd

@@ -1,0 +1,61 @@
+#pragma once
+// DamageNumbers: the health a blow takes, shown where it lands. Each hit of the battle raises a
+// number over the monster or box struck, which floats up and fades, then goes; numbers raised
+// together (a blast in a crowd) are set apart side by side. Each number is drawn over a dark
+// copy of itself, so it reads on snow and in a blast alike. The numbers are a small pool of texts
+// made under this element (a full-screen layer of the battle canvas) and reused: the oldest is
+// taken again when all are showing.
+// Hooks: onCreate (hears the hits), onFrame.
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/runtime_state.h"
+#include "engine/core/signal.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/events/battle_events.h"
+
+namespace zd {
+
+class DamageNumbers : public Component {
+ public:
+  static constexpr int kPoolSize = 24;
+
+  float seconds = 0.8f;  // battle seconds a number shows
+  float rise = 1.2f;     // world units it floats up meanwhile
+  int fontSize = 56;     // reference pixels
+
+  void fields(FieldVisitor& v) override;
+  void onCreate() override;
+  void onFrame() override;
+
+  // The numbers showing now.
+  int showing() const;
+
+ private:
+  struct Number {
+    Ref<Text> text;
+    Ref<Text> shadow;
+    glm::vec3 at{0.0f};  // the world point it rose from
+    glm::vec2 nudge{0.0f};  // reference pixels aside, apart from the numbers raised with it
+    float age = 0.0f;
+    unsigned shown = 0;  // its place in the order of showing: the lowest is the oldest
+  };
+  struct State {
+    Subscription hits;
+    std::array<Number, kPoolSize> pool;
+    int made = 0;  // texts made so far
+    unsigned shownSoFar = 0;
+  };
+
+  void show(const MonsterHit& hit);
+  void place(Number& n, const Camera::ScreenMap& map);  // rises and fades it to its age
+  Number& freeNumber();
+
+  RuntimeState<State> state_;
+};
+
+}  // namespace zd

@@ -1,0 +1,101 @@
+// Feedback on screen in a battle of the shipped practice field: an item dropped through the
+// field's placement component onto a pack of the shipped monsters raises a number over each
+// monster it hurts, which floats up, fades and goes, and lights each body white for an instant.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/damage_numbers.h"
+#include "game/battle/hit_flash.h"
+#include "game/events/battle_events.h"
+#include "tests/game/props/battle_fixture.h"
+
+namespace zd::test {
+namespace {
+
+const glm::vec3 kPackCentre{0.0f, 0.0f, -25.0f};  // open ground of 训练场
+
+class HitFeedbackTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    Scene& s = loadField();
+    pack = spawnPack(kPackCentre);
+    runFrames(30);
+    numbers = everywhere<DamageNumbers>(s).at(0);
+    flash = everywhere<HitFlash>(s).at(0);
+    hits_ = BattleEvents::of(s).hit.connect([this](const MonsterHit& hit) { heard.push_back(hit.amount); });
+  }
+
+  // The numbers showing now: the front text of each (the number over its dark copy).
+  std::vector<Text*> shownTexts() {
+    std::vector<Text*> out;
+    for (Entity* number : numbers->entity().transform().children())
+      if (number->activeSelf()) out.push_back(number->transform().child(0)->getComponent<Text>());
+    return out;
+  }
+
+  std::vector<PackMember> pack;
+  DamageNumbers* numbers = nullptr;
+  HitFlash* flash = nullptr;
+  std::vector<float> heard;  // the amounts of the hits so far
+
+ private:
+  Subscription hits_;
+};
+
+TEST_F(HitFeedbackTest, AGrenadesBlowsRaiseNumbersThatFloatUpFadeAndGo) {
+  ASSERT_EQ(numbers->showing(), 0);
+  dropAt("手榴弹", kPackCentre);
+  int frames = 0;
+  while (heard.empty() && frames++ < 600) runFrames(1);
+  ASSERT_FALSE(heard.empty()) << "the grenade hurt nobody";
+  runFrames(1);
+
+  // One number per blow, each saying the health it took.
+  std::vector<Text*> shown = shownTexts();
+  ASSERT_EQ(static_cast<int>(shown.size()), std::min<int>(static_cast<int>(heard.size()), DamageNumbers::kPoolSize));
+  EXPECT_EQ(numbers->showing(), static_cast<int>(shown.size()));
+  EXPECT_EQ(shown[0]->text, std::to_string(static_cast<int>(std::lround(heard[0]))));
+  EXPECT_EQ(shown[0]->entity().parent()->getComponent<Text>()->text, shown[0]->text)
+      << "its dark copy says the same";
+  EXPECT_EQ(flash->flashing(), static_cast<int>(std::min<std::size_t>(heard.size(), pack.size())));
+
+  Text& first = *shown[0];
+  auto* rect = first.entity().parent()->getComponent<RectTransform>();  // the number and its copy
+  const float startY = rect->localPosition().y;
+  const float startAlpha = first.color.a;
+  runSeconds(0.5);
+  EXPECT_GT(rect->localPosition().y, startY + 10.0f) << "it floats up";
+  EXPECT_LT(first.color.a, startAlpha) << "it fades";
+  EXPECT_EQ(flash->flashing(), 0) << "a flash is an instant";
+  for (const PackMember& m : pack)
+    if (m.monster)
+      if (auto* body = m.monster->getComponentInChildren<SkinnedMeshRenderer>()) {
+        EXPECT_EQ(body->getFloat("_Flash"), 0.0f);
+        EXPECT_EQ(body->colour(), m.colour) << "the flash leaves the body's colour alone";
+      }
+  runSeconds(0.5);
+  EXPECT_EQ(numbers->showing(), 0) << "each number goes after its time";
+}
+
+TEST_F(HitFeedbackTest, MoreBlowsThanThePoolTakeTheOldestNumbersAgain) {
+  auto& vitals = *pack[0].monster->getComponent<怪物属性>();
+  vitals.hp = 1e6f;
+  for (int i = 1; i <= DamageNumbers::kPoolSize + 5; ++i) vitals.hurt(static_cast<float>(i), nullptr, HitKind::Prop);
+  runFrames(1);
+  std::map<std::string, int> texts;
+  for (Text* t : shownTexts()) ++texts[t->text];
+  EXPECT_EQ(static_cast<int>(shownTexts().size()), DamageNumbers::kPoolSize);
+  EXPECT_EQ(numbers->entity().transform().childCount(), static_cast<std::size_t>(DamageNumbers::kPoolSize))
+      << "no number made past the pool";
+  EXPECT_EQ(texts.count("1"), 0u) << "the oldest went first";
+  EXPECT_EQ(texts.count(std::to_string(DamageNumbers::kPoolSize + 5)), 1u) << "the newest shows";
+}
+
+}  // namespace
+}  // namespace zd::test
