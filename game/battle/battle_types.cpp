@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "game/battle/box_reward_label.h"
 #include "game/battle/box_spawner.h"
+#include "game/battle/coin_pops.h"
 #include "game/battle/crystal_spawner.h"
 #include "game/battle/damage_numbers.h"
 #include "game/battle/hit_flash.h"
@@ -41,6 +42,7 @@ void registerGameBattleTypes() {
   registry.component<BattleSound>("BattleSound");
   registry.component<DamageNumbers>("DamageNumbers");
   registry.component<HitFlash>("HitFlash");
+  registry.component<CoinPops>("CoinPops");
 }
 
 }  // namespace zd

@@ -16,8 +16,6 @@ namespace zd {
 namespace {
 constexpr glm::vec4 kBlowColour{1.0f, 0.9f, 0.45f, 1.0f};    // blasts, fire, spears, weapons
 constexpr glm::vec4 kPoisonColour{0.55f, 1.0f, 0.45f, 1.0f};  // poison's ticks
-constexpr glm::vec4 kShadowColour{0.1f, 0.07f, 0.05f, 1.0f};
-constexpr glm::vec2 kShadowOffset{4.0f, -4.0f};  // reference pixels, down and right
 constexpr float kHeadHeight = 2.0f;  // above a struck object without a health bar to go by
 
 // Where the n-th number shows beside its point: five columns, three rows, so that a blast's
@@ -45,26 +43,15 @@ void DamageNumbers::onCreate() {
 
 int DamageNumbers::showing() const {
   return static_cast<int>(std::count_if(state_->pool.begin(), state_->pool.begin() + state_->made,
-                                        [](const Number& n) { return n.shadow && n.shadow->entity().activeSelf(); }));
+                                        [](const Number& n) { return n.label.shadow && n.label.shadow->entity().activeSelf(); }));
 }
 
 DamageNumbers::Number& DamageNumbers::freeNumber() {
   State& s = *state_;
   for (int i = 0; i < s.made; ++i)
-    if (s.pool[i].shadow && !s.pool[i].shadow->entity().activeSelf()) return s.pool[i];
+    if (s.pool[i].label.shadow && !s.pool[i].label.shadow->entity().activeSelf()) return s.pool[i];
   if (s.made < kPoolSize) {
-    // The dark copy is the number's parent, drawn first; the number stands up and left of it.
-    Entity& e = scene().createEntity("伤害数字", &entity());
-    e.addComponent<RectTransform>().sizeDelta = {240.0f, 80.0f};
-    Text& shadow = e.addComponent<Text>();
-    Entity& front = scene().createEntity("数字", &e);
-    auto& frontRect = front.addComponent<RectTransform>();
-    frontRect.sizeDelta = {240.0f, 80.0f};
-    frontRect.anchoredPosition = -kShadowOffset;
-    Text& text = front.addComponent<Text>();
-    for (Text* t : {&shadow, &text}) t->alignment = TextAlignment::MiddleCenter;
-    s.pool[s.made].text = &text;
-    s.pool[s.made].shadow = &shadow;
+    s.pool[s.made].label = makeShadowedText(scene(), entity(), "伤害数字", {240.0f, 80.0f}, fontSize, TextAlignment::MiddleCenter);
     return s.pool[s.made++];
   }
   return *std::min_element(s.pool.begin(), s.pool.end(), [](const Number& a, const Number& b) { return a.shown < b.shown; });
@@ -78,11 +65,9 @@ void DamageNumbers::show(const MonsterHit& hit) {
   n.age = 0.0f;
   n.shown = ++state_->shownSoFar;
   n.nudge = nudgeOf(n.shown);
-  n.text->text = n.shadow->text = std::to_string(amount);
-  n.text->fontSize = n.shadow->fontSize = fontSize;
-  n.text->color = hit.kind == HitKind::Poison ? kPoisonColour : kBlowColour;
-  n.shadow->color = kShadowColour;
-  n.shadow->entity().setActive(true);
+  n.label.setText(std::to_string(amount));
+  n.label.setColour(hit.kind == HitKind::Poison ? kPoisonColour : kBlowColour);
+  n.label.shadow->entity().setActive(true);
   if (const auto map = mainScreenMapOf(scene())) place(n, *map);
 }
 
@@ -90,10 +75,10 @@ void DamageNumbers::place(Number& n, const Camera::ScreenMap& map) {
   // Quick to rise, slowing at the top; it fades over the second half.
   const float t = n.age / seconds;
   const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));
-  n.text->color.a = n.shadow->color.a = std::clamp(2.0f - 2.0f * t, 0.0f, 1.0f);
-  const auto point = layerPointOf(n.shadow->entity(), map, n.at + glm::vec3(0.0f, up, 0.0f));
-  auto* rect = n.shadow->entity().getComponent<RectTransform>();
-  if (point && rect) rect->setLocalPosition(glm::vec3(*point + n.nudge + kShadowOffset, 0.0f));
+  n.label.text->color.a = n.label.shadow->color.a = std::clamp(2.0f - 2.0f * t, 0.0f, 1.0f);
+  const auto point = layerPointOf(n.label.shadow->entity(), map, n.at + glm::vec3(0.0f, up, 0.0f));
+  auto* rect = n.label.shadow->entity().getComponent<RectTransform>();
+  if (point && rect) rect->setLocalPosition(glm::vec3(*point + n.nudge, 0.0f));
 }
 
 void DamageNumbers::onFrame() {
@@ -101,10 +86,10 @@ void DamageNumbers::onFrame() {
   const std::optional<Camera::ScreenMap> map = mainScreenMapOf(scene());
   for (int i = 0; i < s.made; ++i) {
     Number& n = s.pool[i];
-    if (!n.shadow || !n.text || !n.shadow->entity().activeSelf()) continue;
+    if (!n.label.shadow || !n.label.text || !n.label.shadow->entity().activeSelf()) continue;
     n.age += Time::delta();
     if (n.age >= seconds || !map)
-      n.shadow->entity().setActive(false);
+      n.label.shadow->entity().setActive(false);
     else
       place(n, *map);
   }

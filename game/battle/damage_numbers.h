@@ -1,8 +1,7 @@
 #pragma once
 // DamageNumbers: the health a blow takes, shown where it lands. Each hit of the battle raises a
 // number over the monster or box struck, which floats up and fades, then goes; numbers raised
-// together (a blast in a crowd) are set apart side by side. Each number is drawn over a dark
-// copy of itself, so it reads on snow and in a blast alike. The numbers are a small pool of texts
+// together (a blast in a crowd) are set apart side by side. The numbers are a small pool of texts
 // made under this element (a full-screen layer of the battle canvas) and reused: the oldest is
 // taken again when all are showing.
 // Hooks: onCreate (hears the hits), onFrame.
@@ -16,6 +15,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "game/battle/shadowed_text.h"
 #include "game/events/battle_events.h"
 
 namespace zd {
@@ -37,8 +37,7 @@ class DamageNumbers : public Component {
 
  private:
   struct Number {
-    Ref<Text> text;
-    Ref<Text> shadow;
+    ShadowedText label;
     glm::vec3 at{0.0f};  // the world point it rose from
     glm::vec2 nudge{0.0f};  // reference pixels aside, apart from the numbers raised with it
     float age = 0.0f;

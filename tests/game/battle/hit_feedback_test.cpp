@@ -1,6 +1,7 @@
 // Feedback on screen in a battle of the shipped practice field: an item dropped through the
 // field's placement component onto a pack of the shipped monsters raises a number over each
-// monster it hurts, which floats up, fades and goes, and lights each body white for an instant.
+// monster it hurts, which floats up, fades and goes, and lights each body white for an instant;
+// a paid kill pops a coin where the monster fell that flies into the coin counter.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/coin_pops.h"
 #include "game/battle/damage_numbers.h"
 #include "game/battle/hit_flash.h"
 #include "game/events/battle_events.h"
@@ -28,6 +30,7 @@ class HitFeedbackTest : public FieldTest {
     runFrames(30);
     numbers = everywhere<DamageNumbers>(s).at(0);
     flash = everywhere<HitFlash>(s).at(0);
+    coins = everywhere<CoinPops>(s).at(0);
     hits_ = BattleEvents::of(s).hit.connect([this](const MonsterHit& hit) { heard.push_back(hit.amount); });
   }
 
@@ -42,6 +45,7 @@ class HitFeedbackTest : public FieldTest {
   std::vector<PackMember> pack;
   DamageNumbers* numbers = nullptr;
   HitFlash* flash = nullptr;
+  CoinPops* coins = nullptr;
   std::vector<float> heard;  // the amounts of the hits so far
 
  private:
@@ -95,6 +99,40 @@ TEST_F(HitFeedbackTest, MoreBlowsThanThePoolTakeTheOldestNumbersAgain) {
       << "no number made past the pool";
   EXPECT_EQ(texts.count("1"), 0u) << "the oldest went first";
   EXPECT_EQ(texts.count(std::to_string(DamageNumbers::kPoolSize + 5)), 1u) << "the newest shows";
+}
+
+TEST_F(HitFeedbackTest, APaidKillsCoinRisesWhereTheMonsterFellAndFliesIntoTheCounter) {
+  struct Case {
+    HitKind blow;
+    int coins;  // popped
+  } cases[] = {{HitKind::Prop, 1}, {HitKind::Poison, 1}, {HitKind::HostileWeapon, 0}};
+  int victim = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.blow));
+    Entity& monster = *pack.at(victim++).monster;
+    const int before = 货币::Currency;
+    monster.getComponent<怪物属性>()->hurt(1e6f, nullptr, c.blow);
+    runFrames(2);
+    ASSERT_EQ(coins->flying(), c.coins);
+    if (c.coins == 0) continue;
+    EXPECT_GT(货币::Currency, before) << "the counter counts it when the bounty is paid";
+    Entity& coin = *coins->entity().transform().child(0);
+    ASSERT_TRUE(coin.activeSelf());
+    EXPECT_EQ(coin.transform().child(0)->transform().child(0)->getComponent<Text>()->text, "+" + std::to_string(货币::Currency - before));
+    const glm::vec2 popped(coin.getComponent<RectTransform>()->localPosition());
+    const glm::vec2 counter = coins->counterPoint();
+    runSeconds(coins->popSeconds);
+    const glm::vec2 risen(coin.getComponent<RectTransform>()->localPosition());
+    EXPECT_GT(risen.y, popped.y + 40.0f) << "it pops up where the monster fell";
+    EXPECT_GT(glm::distance(risen, counter), 300.0f);
+    glm::vec2 last = risen;
+    while (coin.activeSelf()) {
+      last = glm::vec2(coin.getComponent<RectTransform>()->localPosition());
+      runFrames(1);
+    }
+    EXPECT_LT(glm::distance(last, counter), 60.0f) << "it ends in the counter's icon";
+    EXPECT_EQ(coins->flying(), 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "game/battle/coin_pops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "game/battle/layer_point.h"
+
+namespace zd {
+
+namespace {
+constexpr glm::vec4 kCoinColour{1.0f, 0.784f, 0.239f, 1.0f};  // the counter icon's gold
+constexpr glm::vec4 kLabelColour{1.0f, 0.86f, 0.3f, 1.0f};
+constexpr float kCoinSize = 64.0f;   // reference pixels, as the counter's icon
+constexpr float kPopHeight = 90.0f;  // reference pixels a coin rises before it flies
+constexpr float kBodyHeight = 0.3f;  // world units above the fallen monster's feet, under its number
+}  // namespace
+
+void CoinPops::fields(FieldVisitor& v) {
+  field(v, "counter", counter);
+  field(v, "popSeconds", popSeconds);
+  field(v, "flySeconds", flySeconds);
+}
+
+void CoinPops::onCreate() {
+  state_->bounties = BattleEvents::of(scene()).bountyPaid.connect([this](const BountyPaid& paid) {
+    if (paid.kill) pop(paid);
+  });
+}
+
+int CoinPops::flying() const {
+  return static_cast<int>(std::count_if(state_->pool.begin(), state_->pool.begin() + state_->made,
+                                        [](const Coin& c) { return c.rect && c.rect->entity().activeSelf(); }));
+}
+
+glm::vec2 CoinPops::counterPoint() const {
+  const auto* layer = entity().getComponent<RectTransform>();
+  if (!counter || !layer) return glm::vec2(0.0f);
+  const UiFrame icon = counter->frame();
+  return layer->frame().toLocalPoint(icon.toScreenPoint(icon.local.centre()));
+}
+
+CoinPops::Coin& CoinPops::freeCoin() {
+  State& s = *state_;
+  for (int i = 0; i < s.made; ++i)
+    if (s.pool[i].rect && !s.pool[i].rect->entity().activeSelf()) return s.pool[i];
+  if (s.made < kPoolSize) {
+    Entity& e = scene().createEntity("金币", &entity());
+    auto& rect = e.addComponent<RectTransform>();
+    rect.sizeDelta = glm::vec2(kCoinSize);
+    auto& image = e.addComponent<Image>();
+    image.sprite = "coin";
+    image.color = kCoinColour;
+    image.raycastTarget = false;
+    ShadowedText label = makeShadowedText(scene(), e, "数额", {160.0f, kCoinSize}, 48, TextAlignment::MiddleLeft);
+    auto* labelRect = label.shadow->entity().getComponent<RectTransform>();
+    labelRect->pivot = {0.0f, 0.5f};
+    labelRect->anchoredPosition = {kCoinSize * 0.5f + 8.0f, 0.0f};
+    s.pool[s.made].rect = &rect;
+    s.pool[s.made].label = label;
+    return s.pool[s.made++];
+  }
+  return *std::min_element(s.pool.begin(), s.pool.end(), [](const Coin& a, const Coin& b) { return a.shown < b.shown; });
+}
+
+void CoinPops::pop(const BountyPaid& paid) {
+  const std::optional<Camera::ScreenMap> map = mainScreenMapOf(scene());
+  if (!map) return;
+  Coin& coin = freeCoin();
+  const auto from = layerPointOf(coin.rect->entity(), *map, paid.object.transform().position() + glm::vec3(0, kBodyHeight, 0));
+  if (!from) return;
+  coin.from = *from;
+  coin.age = 0.0f;
+  coin.shown = ++state_->shownSoFar;
+  coin.label.setText("+" + std::to_string(paid.coins));
+  coin.rect->entity().setActive(true);
+  place(coin);
+}
+
+void CoinPops::place(Coin& coin) {
+  // It rises with a bounce, then speeds into the counter, shrinking to the icon's size.
+  glm::vec2 at;
+  float scale = 1.0f;
+  float labelAlpha = 1.0f;
+  if (coin.age < popSeconds) {
+    const float t = coin.age / popSeconds;
+    at = coin.from + glm::vec2(0.0f, kPopHeight * (1.0f - (1.0f - t) * (1.0f - t)));
+    scale = 0.6f + 0.4f * t + 0.3f * std::sin(3.14159265f * t);
+  } else {
+    const float t = std::min((coin.age - popSeconds) / flySeconds, 1.0f);
+    const glm::vec2 top = coin.from + glm::vec2(0.0f, kPopHeight);
+    at = glm::mix(top, counterPoint(), t * t);
+    scale = 1.0f - 0.2f * t;
+    labelAlpha = 1.0f - t;
+  }
+  coin.rect->setLocalPosition(glm::vec3(at, 0.0f));
+  coin.rect->scale = glm::vec3(scale, scale, 1.0f);
+  coin.label.setColour(kLabelColour * glm::vec4(1.0f, 1.0f, 1.0f, labelAlpha));
+}
+
+void CoinPops::onFrame() {
+  State& s = *state_;
+  for (int i = 0; i < s.made; ++i) {
+    Coin& coin = s.pool[i];
+    if (!coin.rect || !coin.rect->entity().activeSelf()) continue;
+    coin.age += Time::delta();
+    if (coin.age >= popSeconds + flySeconds) {
+      coin.rect->entity().setActive(false);
+      continue;
+    }
+    place(coin);
+  }
+}
+
+}  // namespace zd

@@ -1,0 +1,63 @@
+#pragma once
+// CoinPops: a kill's bounty seen going into the coins. When a kill's bounty is paid a coin pops
+// up where the monster fell, showing "+" and the coins, then flies into the coin counter's icon
+// and goes. The coins are a small pool of images made under this element (a full-screen layer
+// of the battle canvas, drawn over the top bar) and reused: the oldest is taken again when all
+// are flying.
+// Hooks: onCreate (hears the bounties), onFrame.
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/runtime_state.h"
+#include "engine/core/signal.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/shadowed_text.h"
+#include "game/events/battle_events.h"
+
+namespace zd {
+
+class CoinPops : public Component {
+ public:
+  static constexpr int kPoolSize = 12;
+
+  Ref<RectTransform> counter;  // the coin counter's icon the coins fly into
+  float popSeconds = 0.3f;     // battle seconds a coin rises where the monster fell
+  float flySeconds = 0.55f;    // then to the counter
+
+  void fields(FieldVisitor& v) override;
+  void onCreate() override;
+  void onFrame() override;
+
+  // Coins on their way now.
+  int flying() const;
+  // The point a coin ends at: the counter's icon, in this layer's space.
+  glm::vec2 counterPoint() const;
+
+ private:
+  struct Coin {
+    Ref<RectTransform> rect;
+    ShadowedText label;  // "+10"
+    glm::vec2 from{0.0f};  // where it popped, in this layer's space
+    float age = 0.0f;
+    unsigned shown = 0;    // its place in the order of popping: the lowest is the oldest
+  };
+  struct State {
+    Subscription bounties;
+    std::array<Coin, kPoolSize> pool;
+    int made = 0;
+    unsigned shownSoFar = 0;
+  };
+
+  void pop(const BountyPaid& paid);
+  Coin& freeCoin();
+  void place(Coin& coin);
+
+  RuntimeState<State> state_;
+};
+
+}  // namespace zd
