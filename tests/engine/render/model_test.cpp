@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,9 @@ TEST(ModelFiles, EveryShippedModelLoadsWithTheClipsItsKindPlays) {
 
 class DamagedModel : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("zd-model-test-" + std::to_string(::getpid()));
+  // The random part tells apart processes that share an id (WebAssembly under node).
+  fs::path dir = fs::temp_directory_path() /
+                 ("zd-model-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
   DamagedModel() { fs::create_directories(dir); }
   ~DamagedModel() override { fs::remove_all(dir); }
   fs::path write(const std::string& name, const std::string& bytes) {
