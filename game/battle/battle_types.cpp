@@ -8,6 +8,7 @@
 #include "game/battle/damage_numbers.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/healing_crystal.h"
+#include "game/battle/landing_mark.h"
 #include "game/battle/reward_box.h"
 #include "game/battle/zone_a_reward.h"
 #include "game/battle/zone_a_stone.h"
@@ -43,6 +44,7 @@ void registerGameBattleTypes() {
   registry.component<DamageNumbers>("DamageNumbers");
   registry.component<HitFlash>("HitFlash");
   registry.component<CoinPops>("CoinPops");
+  registry.component<LandingMark>("LandingMark");
 }
 
 }  // namespace zd

@@ -15,6 +15,8 @@
 //   buildingDestroyed  Obstacle                                  a building's health runs out
 //   boxBroken          GameBox (battle/reward_box)                a box's health runs out
 //   waveStarted        怪物难度 (monsters/spawn_director)         a timeline node sets the spawns
+//   itemDropped        PlayerAttacks (field/player_attacks)      the drop button lets an item fall
+//                                                                in its carrier
 //   bossWoke           B区tasks (battle/zone_b_boss_task)         the zone B boss enters the fight
 //   battleEnded        Timebar (field/battle_clock)               the battle is decided: a victory
 //                      BattleOutcome (battle/battle_outcome)     or a defeat, when the last
@@ -81,6 +83,7 @@ class BattleEvents : public SceneSystem {
   Signal<Entity& /*building*/> buildingDestroyed;
   Signal<Entity& /*box*/, Entity* /*breaker*/> boxBroken;
   Signal<int /*battle second the wave starts at*/> waveStarted;
+  Signal<Entity& /*carrier*/> itemDropped;
   Signal<Entity& /*boss*/> bossWoke;
   Signal<BattleResult> battleEnded;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/toasts.h"
+#include "game/events/battle_events.h"
 
 namespace zd {
 
@@ -35,6 +36,7 @@ void PlayerAttacks::Attack() {
   Entity& carrier = scene().instantiate(*gameObj, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   Entity& item = scene().instantiate(*playerGoods->goods, &carrier);
   item.transform().localPosition = glm::vec3(0.0f);
+  BattleEvents::of(scene()).itemDropped.raise(carrier);
 }
 
 void PlayerAttacks::Ani准星(Entity* reticle) {

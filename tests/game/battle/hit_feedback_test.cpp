@@ -14,6 +14,7 @@
 #include "game/battle/coin_pops.h"
 #include "game/battle/damage_numbers.h"
 #include "game/battle/hit_flash.h"
+#include "game/battle/landing_mark.h"
 #include "game/events/battle_events.h"
 #include "tests/game/props/battle_fixture.h"
 
@@ -133,6 +134,31 @@ TEST_F(HitFeedbackTest, APaidKillsCoinRisesWhereTheMonsterFellAndFliesIntoTheCou
     EXPECT_LT(glm::distance(last, counter), 60.0f) << "it ends in the counter's icon";
     EXPECT_EQ(coins->flying(), 0);
   }
+}
+
+TEST_F(HitFeedbackTest, ALandingMarkLiesUnderTheFallingCarrierWhereItsItemLands) {
+  LandingMark& marks = *everywhere<LandingMark>(scene()).at(0);
+  Entity& carrier = dropAt("手榴弹", kPackCentre + glm::vec3(6.0f, 0.0f, 0.0f));
+  Ref<Entity> held = &carrier;
+  runFrames(1);
+  ASSERT_EQ(marks.showing(), 1);
+  Entity* disc = marks.markOf(carrier);
+  ASSERT_NE(disc, nullptr);
+  const float dropHeight = carrier.transform().position().y;
+  ASSERT_GT(dropHeight, 1.0f) << "it falls from above";
+  glm::vec3 lastMark{0.0f};
+  int frames = 0;
+  while (marks.showing() > 0 && held && frames++ < 600) {
+    lastMark = disc->transform().position();
+    EXPECT_LT(std::abs(lastMark.y - marks.groundHeight), 0.1f) << "on the ground";
+    runFrames(1);
+  }
+  ASSERT_TRUE(held) << "the mark went with the carrier, not before it landed";
+  EXPECT_EQ(marks.showing(), 0) << "it goes once the carrier is down";
+  const glm::vec3 landed = carrier.transform().child(0)->transform().position();
+  EXPECT_LT(landed.y, 1.0f) << "the item is down";
+  EXPECT_LT(glm::distance(glm::vec2(landed.x, landed.z), glm::vec2(lastMark.x, lastMark.z)), 0.3f)
+      << "it lands where the mark stood";
 }
 
 }  // namespace
