@@ -68,6 +68,7 @@ void BattleOutcome::Victory() {
 }
 
 void BattleOutcome::end(Result result) {
+  const bool heldPastVictory = playingOn_;
   if (playingOn_) {
     // The endless mode held past its victory until this fall: the victory and its stars stand.
     playingOn_ = false;
@@ -79,7 +80,8 @@ void BattleOutcome::end(Result result) {
   }
   if (speed) speed->Freeze();
   keepRecord();
-  if (result_ == Result::Defeat) BattleEvents::of(scene()).battleEnded.raise(BattleResult::Defeat);
+  if (result_ == Result::Defeat || heldPastVictory)
+    BattleEvents::of(scene()).battleEnded.raise(result_ == Result::Defeat ? BattleResult::Defeat : BattleResult::Victory);
   if (results_) results_->setActive(true);
 }
 
@@ -90,6 +92,7 @@ void BattleOutcome::PlayOn() {
   // The clock would show its victory object again every second: it has no victory left to show.
   if (clock) clock->finish胜利 = Ref<Entity>();
   if (speed) speed->Thaw();
+  BattleEvents::of(scene()).battleResumed.raise();
 }
 
 void BattleOutcome::keepRecord() {

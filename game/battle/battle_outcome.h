@@ -7,7 +7,8 @@
 // standing, 2 with at least half, 1 with fewer, 0 for a defeat) and keeps the zone's best in the
 // battle records. In the endless mode PlayOn hides the results and plays on until the last
 // building falls; the time held is the mode's record. It hears the battle's events: the paid
-// kills, the buildings destroyed; a defeat raises battleEnded. Hooks: onFirstFrame, onDestroy.
+// kills, the buildings destroyed; a defeat raises battleEnded, as does the last fall after playing
+// on, and PlayOn raises battleResumed. Hooks: onFirstFrame, onDestroy.
 
 #include <map>
 #include <string>

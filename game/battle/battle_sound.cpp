@@ -16,6 +16,9 @@ void BattleSound::onCreate() {
     if (auto* music = entity().getComponent<AudioSource>()) music->stop();
     sting(result == BattleResult::Victory ? Sting::Victory : Sting::Defeat);
   });
+  resumes_ = events.battleResumed.connect([this] {
+    if (auto* music = entity().getComponent<AudioSource>()) music->play();
+  });
 }
 
 void BattleSound::sting(Sting which) {

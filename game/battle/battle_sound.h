@@ -2,7 +2,7 @@
 // BattleSound: the battle's music and stings. The AudioSource on its own object plays the music
 // loop; this component plays a sting on each of the battle's events: a wave starting, the zone B
 // boss waking, a building destroyed, and the battle won or lost, which also ends the music so
-// the fanfare stands alone. A sting still sounding is not started again on top of itself (five
+// the fanfare stands alone; the endless mode playing on past its victory starts the music again. A sting still sounding is not started again on top of itself (five
 // buildings falling in one blast give one crash). Everything goes through the game's mixer, so
 // the sound toggle "音效" lowers it with the rest. Hook: onCreate.
 
@@ -35,6 +35,7 @@ class BattleSound : public Component {
   Subscription boss_;
   Subscription buildings_;
   Subscription ends_;
+  Subscription resumes_;
   RuntimeState<std::array<AudioMixer::VoiceId, kStingCount>> voices_;  // each sting's last play
 };
 

@@ -20,7 +20,10 @@
 //   bossWoke           B区tasks (battle/zone_b_boss_task)         the zone B boss enters the fight
 //   battleEnded        Timebar (field/battle_clock)               the battle is decided: a victory
 //                      BattleOutcome (battle/battle_outcome)     or a defeat, when the last
-//                                                                building falls
+//                                                                building falls (in the endless
+//                                                                mode also after playing on)
+//   battleResumed      BattleOutcome                             the endless mode plays on past
+//                                                                its victory ("继续坚守")
 //
 // Listen with a Subscription member: `deaths_ = BattleEvents::of(scene()).monsterDied.connect(...)`.
 // The handle disconnects when the component goes. Entities in an event are valid during the call
@@ -86,6 +89,7 @@ class BattleEvents : public SceneSystem {
   Signal<Entity& /*carrier*/> itemDropped;
   Signal<Entity& /*boss*/> bossWoke;
   Signal<BattleResult> battleEnded;
+  Signal<> battleResumed;
 };
 
 }  // namespace zd

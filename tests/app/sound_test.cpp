@@ -128,6 +128,24 @@ TEST_F(SoundTest, EachBattleEventPlaysItsStingOnce) {
   EXPECT_EQ(playing("battle-music"), 0) << "the victory ends the music";
 }
 
+TEST_F(SoundTest, PlayingOnInTheEndlessModeBringsTheBattleMusicBackUntilTheLastFall) {
+  enter("无尽模式");
+  Timebar::Currentduration = Timebar::kVictorySecond - 1.0f;
+  runSeconds(1.5);
+  ASSERT_EQ(playing("battle-music"), 0) << "the victory ends the music";
+  AudioMixer::main().advance(10 * AudioClip::kSampleRate);  // the fanfare ends
+  click("/Canvas/胜利/面板/继续坚守");
+  runFrames(2);
+  EXPECT_EQ(playing("battle-music"), 1) << "playing on brings the music back";
+  runSeconds(30.0);
+  EXPECT_EQ(playing("battle-music"), 1) << "and it loops";
+
+  everyBuildingFalls();
+  runFrames(2);
+  EXPECT_EQ(playing("battle-music"), 0) << "the last fall ends it again";
+  EXPECT_EQ(playing(BattleSound::kVictorySting), 1) << "the time held stands as the victory";
+}
+
 TEST_F(SoundTest, TheSoundToggleLowersMusicAndStingsAlikeInTheLobbyAndThePauseMenu) {
   enter("大厅");
   const float loud = peakOf(2.0);
