@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "game/events/battle_events.h"
 #include "game/persistence/battle_records.h"
+#include "game/save_store/ledger.h"
 #include "game/save_store/wallet_counters.h"
 
 namespace zd {
@@ -77,6 +78,7 @@ void BattleOutcome::end(Result result) {
     result_ = result;
     stars_ = result == Result::Victory ? starsFor(standing(), static_cast<int>(buildings_.size())) : 0;
     if (result == Result::Defeat) defeatSecond_ = static_cast<int>(Timebar::Currentduration);
+    if (result == Result::Victory) Ledger::earn(LedgerReason::ZoneReward, Money{stars_ * kCompletionCoinsPerStar, 0});
   }
   if (speed) speed->Freeze();
   keepRecord();

@@ -5,10 +5,11 @@
 // lost at once when the last building falls; a battle with no building at all is never lost.
 // Either end freezes the field under the results, scores the stars (3 with every building
 // standing, 2 with at least half, 1 with fewer, 0 for a defeat) and keeps the zone's best in the
-// battle records. In the endless mode PlayOn hides the results and plays on until the last
-// building falls; the time held is the mode's record. It hears the battle's events: the paid
-// kills, the buildings destroyed; a defeat raises battleEnded, as does the last fall after playing
-// on, and PlayOn raises battleResumed. Hooks: onFirstFrame, onDestroy.
+// battle records. A victory pays a completion reward of kCompletionCoinsPerStar a star through
+// the ledger (ZoneReward), once; a defeat pays none. In the endless mode PlayOn hides the results
+// and plays on until the last building falls; the time held is the mode's record. It hears the
+// battle's events: the paid kills, the buildings destroyed; a defeat raises battleEnded, as does
+// the last fall after playing on, and PlayOn raises battleResumed. Hooks: onFirstFrame, onDestroy.
 
 #include <map>
 #include <string>
@@ -26,6 +27,8 @@ namespace zd {
 class BattleOutcome : public Component {
  public:
   enum class Result { Playing, Victory, Defeat };
+  // A few items' worth for the next battle: small beside what breaking the boxes pays.
+  static constexpr int kCompletionCoinsPerStar = 50;
 
   Ref<BattleSpeed> speed;   // freezes the field under the results
   Ref<Goods> bar;           // the battle's item bar: the items used

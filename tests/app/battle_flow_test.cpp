@@ -1,7 +1,7 @@
 // The shipped battle scenes from pause to results, played through their screen: the back key in
 // play, in the pause menu and over the results; a restart with the items left; the field frozen
 // under the results while zone A's house reward still pays; a defeat when the last building
-// falls; the endless mode playing on; the best stars and time kept across restarts.
+// falls; the completion reward of a victory and none for a defeat; the endless mode playing on; the best stars and time kept across restarts.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "game/field/obstacle.h"
 #include "game/game_types.h"
 #include "game/persistence/battle_records.h"
+#include "game/save_store/ledger.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd::test {
@@ -152,6 +153,45 @@ TEST_F(BattleFlowTest, TheLastBuildingFallingLosesTheBattleAtOnceWithNoHouseRewa
   EXPECT_FALSE(shown("/Canvas/胜利/面板/继续坚守"));
   runSeconds(8.0);
   EXPECT_EQ(货币::Currency, earned) << "no house reward, nothing taken";
+}
+
+TEST_F(BattleFlowTest, AVictoryWithoutDropsPaysItsCompletionRewardOnceAndADefeatPaysNone) {
+  struct Case {
+    int fallen;  // of zone C's three buildings; 3 loses the battle
+    int reward;  // coins paid for the stars
+  };
+  for (const Case c : {Case{0, 3 * BattleOutcome::kCompletionCoinsPerStar},
+                       Case{1, 2 * BattleOutcome::kCompletionCoinsPerStar}, Case{3, 0}}) {
+    writeSave(SaveFile::k信息, R"({"存储币":100,"存储蓝宝石":0})");  // the battle reads the wallet
+    enter("C区");
+    noMonsters();
+    ASSERT_EQ(货币::Currency, 100);
+    std::vector<LedgerChange> heard;
+    const Subscription listening = Ledger::connect([&](const LedgerChange& change) { heard.push_back(change); });
+    std::vector<Obstacle*> buildings;
+    for (Entity* root : scene().roots())
+      for (Obstacle* b : root->getComponentsInChildren<Obstacle>()) buildings.push_back(b);
+    ASSERT_EQ(buildings.size(), 3u);
+    for (int i = 0; i < c.fallen; ++i) buildings[static_cast<std::size_t>(i)]->obstacleHp = -1.0f;
+    runSeconds(2.0);
+    if (c.fallen < 3) nearlyHeld();
+    runSeconds(6.0);  // the victory or defeat, the figures counted up, and the clock showing on
+    ASSERT_TRUE(shown("/Canvas/胜利")) << c.fallen;
+    EXPECT_EQ(outcome().result(), c.fallen < 3 ? BattleOutcome::Result::Victory : BattleOutcome::Result::Defeat);
+    ASSERT_EQ(heard.size(), c.reward > 0 ? 1u : 0u) << c.fallen << ": no drop, so nothing else earns";
+    if (c.reward > 0) {
+      EXPECT_EQ(heard[0].reason, LedgerReason::ZoneReward);
+      EXPECT_EQ(heard[0].delta.coins, c.reward);
+      EXPECT_EQ(heard[0].delta.sapphires, 0);
+    }
+    EXPECT_EQ(货币::Currency, 100 + c.reward) << c.fallen;
+    EXPECT_EQ(outcome().coinsGained(), c.reward);
+    EXPECT_EQ(textOf("/Canvas/胜利/面板/结算/金币"), "金币 +" + std::to_string(c.reward)) << c.fallen;
+    Storage::flush();
+    EXPECT_THAT(saveText(SaveFile::k信息).value_or(""),
+                testing::HasSubstr("\"存储币\":" + std::to_string(100 + c.reward)))
+        << c.fallen;
+  }
 }
 
 TEST_F(BattleFlowTest, StarsFollowTheBuildingsStandingAndTheBestIsKeptAcrossRestarts) {
