@@ -1,5 +1,7 @@
 #include "game/rewards/save_achievement.h"
 
+#include <array>
+
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/storage.h"
@@ -14,6 +16,9 @@ namespace zd {
 
 namespace {
 constexpr const auto& kNames = Achievement::kNames;
+// The coins held that reach each achievement, in the order of kNames; the newcomer's needs none.
+constexpr std::array<int, 4> kCoinsNeeded{0, 200, 5000, 50000};
+static_assert(kCoinsNeeded.size() == kNames.size());
 
 bool isAchievementName(const std::string& name) {
   for (const char* n : kNames)
@@ -46,6 +51,7 @@ void SaveAchievement::onFrame() {
   if (!isAchievementName(entry.name)) return;
   switch (entry.value) {
     case 0:
+      showNeeded(i);
       schedule(entry.name + "1", 0.0f);
       break;
     case 1:
@@ -90,6 +96,15 @@ void SaveAchievement::InitializationValue() {
   }
 }
 
+void SaveAchievement::showNeeded(std::size_t index) {
+  if (!state->textachievement) return;
+  std::string& label = state->textachievement->text;
+  if (index >= kNames.size() || kCoinsNeeded[index] == 0)
+    label.clear();
+  else
+    label = std::string(kNames[index]) + "\n金币达到 " + std::to_string(kCoinsNeeded[index]);
+}
+
 void SaveAchievement::check(std::size_t index, bool reached) {
   if (index >= state->achievement.achievementValue.size() || !reached) return;
   state->achievement.achievementValue[index].value += 1;
@@ -102,20 +117,20 @@ void SaveAchievement::reward(std::size_t index, int coins, int sapphires) {
   state->achievement.achievementValue[index].value += 1;
   Toasts::post(std::string(kNames[index]) + "：获得 " + std::to_string(coins) + " 金币" +
                (sapphires > 0 ? "和 " + std::to_string(sapphires) + " 蓝宝石" : ""));
-  if (state->textachievement) state->textachievement->text.clear();
   if (button) button->setEnabled(false);
+  showNeeded(index + 1);
   Saveachievement();
 }
 
 void SaveAchievement::新人奖励1() {
   if (!state->achievement.achievementValue.empty() && state->achievement.achievementValue[0].value == 0) check(0, true);
 }
-void SaveAchievement::青铜奖励1() { check(1, 货币::Currency >= 200); }
+void SaveAchievement::青铜奖励1() { check(1, 货币::Currency >= kCoinsNeeded[1]); }
 void SaveAchievement::白银奖励1() {
-  if (货币::Currency >= 5000) Log::write("b");
-  check(2, 货币::Currency >= 5000);
+  if (货币::Currency >= kCoinsNeeded[2]) Log::write("b");
+  check(2, 货币::Currency >= kCoinsNeeded[2]);
 }
-void SaveAchievement::黄金奖励1() { check(3, 货币::Currency >= 50000); }
+void SaveAchievement::黄金奖励1() { check(3, 货币::Currency >= kCoinsNeeded[3]); }
 
 void SaveAchievement::新人奖励() { reward(0, 100, 0); }
 void SaveAchievement::青铜奖励() { reward(1, 100, 0); }

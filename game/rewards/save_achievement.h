@@ -3,7 +3,8 @@
 // frame it runs the current one's check ("<name>1") until it passes, then shows the name on the
 // claim button and switches itself off for the rest of the scene; a click runs the reward
 // operation of that name, which pays, marks the achievement claimed and saves the list to
-// "\新手成就信息.json". Hooks: onFirstFrame, onFrame.
+// "\新手成就信息.json". Until an achievement is reached, and after a claim, the switched-off
+// button tells what the next one needs ("青铜奖励 / 金币达到 200"). Hooks: onFirstFrame, onFrame.
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +62,8 @@ class SaveAchievement : public Component {
   // Moves entry `index` on when `reached`; an entry that a damaged file left out is skipped.
   void check(std::size_t index, bool reached);
   void reward(std::size_t index, int coins, int sapphires);
+  // Labels the button with the coins achievement `index` needs; empty past the last one.
+  void showNeeded(std::size_t index);
 };
 
 }  // namespace zd

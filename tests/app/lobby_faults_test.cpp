@@ -15,10 +15,13 @@ TEST_F(LobbySceneTest, TheNewcomerRewardAndTheNextMilestoneAreClaimedByClicks) {
   runFrames(2);
   EXPECT_EQ(货币::Currency, 100);
   EXPECT_THAT(*saveText(SaveFile::k新手成就信息), HasSubstr(R"({"value":2,"name":"新人奖励"})"));
-  EXPECT_EQ(textOf("/Canvas/奖励面板/成就/领取成就/文字"), "");
+  EXPECT_EQ(textOf("/Canvas/奖励面板/成就/领取成就/文字"), "青铜奖励\n金币达到 200") << "the next milestone's need";
   click("/Canvas/奖励面板/成就/领取成就");  // claimed: a second click pays nothing
   runFrames(2);
   EXPECT_EQ(货币::Currency, 100);
+  loadScene("大厅");  // not yet reached on the next visit: the need still shows
+  runFrames(3);
+  EXPECT_EQ(textOf("/Canvas/奖励面板/成就/领取成就/文字"), "青铜奖励\n金币达到 200");
 
   // The bronze milestone shows on the next visit once the coins reach 200.
   Ledger::earn(LedgerReason::Chest, Money{100, 0});  // the ledger saves the balance

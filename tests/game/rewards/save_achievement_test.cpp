@@ -62,7 +62,7 @@ TEST_F(AchievementTest, AFirstVisitCreatesTheFileAndTheNewcomerClaimPays100) {
   click();  // a second press before the claim runs pays nothing more
   runFrames(1);
   EXPECT_EQ(货币::Currency, 100);
-  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(label->text, "青铜奖励\n金币达到 200") << "the next achievement's need";
   EXPECT_FALSE(button->enabled());
   EXPECT_NE(stored().find(R"({"value":2,"name":"新人奖励"})"), std::string::npos);
 }
@@ -75,6 +75,7 @@ TEST_F(AchievementTest, SilverNeeds5000CoinsAndSaysB) {
   EXPECT_FALSE(button->enabled());
   EXPECT_EQ(linesB(), 0u);
   EXPECT_EQ(watched(), 2);
+  EXPECT_EQ(label->text, "白银奖励\n金币达到 5000") << "an achievement not reached tells its need";
   货币::Currency = 5000;
   runFrames(2);
   EXPECT_EQ(linesB(), 1u);
@@ -92,7 +93,7 @@ TEST_F(AchievementTest, OneClaimPerLobbyVisit) {
   click();
   runFrames(20);
   EXPECT_EQ(货币::Currency, 400);
-  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(label->text, "青铜奖励\n金币达到 200");
   EXPECT_FALSE(button->enabled());
 
   build();  // the lobby entered again
