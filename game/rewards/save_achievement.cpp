@@ -45,7 +45,11 @@ void SaveAchievement::onFirstFrame() {
 
 void SaveAchievement::onFrame() {
   const std::size_t i = state->isupachievement;
-  if (i >= state->achievement.achievementValue.size()) return;
+  if (i >= state->achievement.achievementValue.size()) {
+    showNeeded(i);  // every achievement claimed
+    setEnabled(false);
+    return;
+  }
   const AchievementValue& entry = state->achievement.achievementValue[i];
   // Names come from the save file: only the four achievements' operations are ever run.
   if (!isAchievementName(entry.name)) return;
@@ -99,10 +103,14 @@ void SaveAchievement::InitializationValue() {
 void SaveAchievement::showNeeded(std::size_t index) {
   if (!state->textachievement) return;
   std::string& label = state->textachievement->text;
-  if (index >= kNames.size() || kCoinsNeeded[index] == 0)
+  if (index >= kNames.size()) {
     label.clear();
-  else
+    if (button) button->entity().setActive(false);  // nothing left to claim: no empty slab
+  } else if (kCoinsNeeded[index] == 0) {
+    label.clear();
+  } else {
     label = std::string(kNames[index]) + "\n金币达到 " + std::to_string(kCoinsNeeded[index]);
+  }
 }
 
 void SaveAchievement::check(std::size_t index, bool reached) {

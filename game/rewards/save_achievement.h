@@ -4,7 +4,8 @@
 // claim button and switches itself off for the rest of the scene; a click runs the reward
 // operation of that name, which pays, marks the achievement claimed and saves the list to
 // "\新手成就信息.json". Until an achievement is reached, and after a claim, the switched-off
-// button tells what the next one needs ("青铜奖励 / 金币达到 200"). Hooks: onFirstFrame, onFrame.
+// button tells what the next one needs ("青铜奖励 / 金币达到 200"); with all four claimed it is
+// hidden. Hooks: onFirstFrame, onFrame.
 
 #include <cstdint>
 #include <optional>
@@ -62,7 +63,7 @@ class SaveAchievement : public Component {
   // Moves entry `index` on when `reached`; an entry that a damaged file left out is skipped.
   void check(std::size_t index, bool reached);
   void reward(std::size_t index, int coins, int sapphires);
-  // Labels the button with the coins achievement `index` needs; empty past the last one.
+  // Labels the button with the coins achievement `index` needs; past the last one, hides it.
   void showNeeded(std::size_t index);
 };
 

@@ -33,6 +33,21 @@ TEST_F(LobbySceneTest, TheNewcomerRewardAndTheNextMilestoneAreClaimedByClicks) {
   EXPECT_EQ(货币::Currency, 300);
 }
 
+TEST_F(LobbySceneTest, TheGoldClaimHidesTheMilestoneButtonForGood) {
+  writeSave(SaveFile::k新手成就信息, R"({"achievementValue":[{"value":2,"name":"新人奖励"},{"value":2,"name":"青铜奖励"},)"
+                                    R"({"value":2,"name":"白银奖励"},{"value":0,"name":"黄金奖励"}]})");
+  Ledger::earn(LedgerReason::Chest, Money{50000, 0});
+  loadScene("大厅");
+  runFrames(6);  // one frame for each claimed entry passed over
+  EXPECT_EQ(textOf("/Canvas/奖励面板/成就/领取成就/文字"), "黄金奖励");
+  click("/Canvas/奖励面板/成就/领取成就");
+  runFrames(2);
+  EXPECT_FALSE(at("/Canvas/奖励面板/成就/领取成就").activeInHierarchy()) << "nothing left to claim";
+  loadScene("大厅");
+  runFrames(6);  // one frame for each claimed entry passed over
+  EXPECT_FALSE(at("/Canvas/奖励面板/成就/领取成就").activeInHierarchy());
+}
+
 TEST_F(LobbySceneTest, CoinsExactlyEqualToTheTotalBuy) {
   click(tile("手榴弹"));  // 5 owned, 20 coins each
   ASSERT_EQ(textOf("/Canvas/购买/价格"), "价格：20");
