@@ -91,7 +91,9 @@ class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInter
     const auto control = [](const Entity* e) { return e && (e->getComponent<Button>() || e->getComponent<Toggle>()); };
     const UiElement* box = nullptr;
     std::vector<const UiElement*> parts;
-    for (const UiElement& e : scene().system<UiSystem>().elements()) {
+    // Kept for the whole check: box and parts point into it.
+    const std::vector<UiElement> elements = scene().system<UiSystem>().elements();
+    for (const UiElement& e : elements) {
       if (e.entity->path() == panel) box = &e;
       if (!e.entity->path().starts_with(panel + "/")) continue;
       const bool label = e.text && control(e.entity->parent());
