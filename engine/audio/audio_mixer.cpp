@@ -48,6 +48,14 @@ void AudioMixer::stop(VoiceId voice) {
   std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
+void AudioMixer::fadeOut(VoiceId voice, float seconds) {
+  std::lock_guard lock(mutex_);
+  Voice* v = findLocked(voice);
+  if (!v) return;
+  const float step = v->volume / std::max(seconds * AudioClip::kSampleRate, 1.0f);
+  v->fadeStep = std::max(v->fadeStep, step);
+}
+
 void AudioMixer::setVolume(VoiceId voice, float volume) {
   std::lock_guard lock(mutex_);
   if (Voice* v = findLocked(voice)) v->volume = std::max(volume, 0.0f);
@@ -105,6 +113,7 @@ void AudioMixer::advance(int frames) {
   for (Voice& v : voices_) {
     const std::size_t size = v.clip->samples.size();
     v.position = v.loop ? (v.position + frames) % size : std::min(v.position + frames, size);
+    fadeLocked(v, frames);
   }
   dropEndedLocked();
 }
@@ -128,15 +137,24 @@ void AudioMixer::mixLocked(float* out, int frames) {
         if (!v.loop) break;
         v.position = 0;
       }
-      out[i] += samples[v.position] * v.volume;
+      out[i] += samples[v.position] * std::max(v.volume - v.fadeStep * static_cast<float>(i), 0.0f);
       ++v.position;
     }
+    fadeLocked(v, frames);
   }
   dropEndedLocked();
 }
 
+void AudioMixer::fadeLocked(Voice& v, int frames) {
+  if (v.fadeStep <= 0.0f) return;
+  v.volume -= v.fadeStep * static_cast<float>(frames);
+  if (v.volume < 0.5f * v.fadeStep) v.volume = 0.0f;  // the float rounding of the last step
+}
+
 void AudioMixer::dropEndedLocked() {
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
+  std::erase_if(voices_, [](const Voice& v) {
+    return (!v.loop && v.position >= v.clip->samples.size()) || (v.fadeStep > 0.0f && v.volume <= 0.0f);
+  });
 }
 
 AudioMixer::Voice* AudioMixer::findLocked(VoiceId voice) {

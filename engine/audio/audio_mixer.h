@@ -53,6 +53,9 @@ class AudioMixer {
   // Voices. `volume` is a linear gain (1 = the clip as recorded).
   VoiceId play(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
   void stop(VoiceId voice);
+  // Lowers the voice to silence over `seconds` of output, then ends it (a sound cut short without
+  // a click); a voice already fading keeps the sooner end.
+  void fadeOut(VoiceId voice, float seconds);
   void setVolume(VoiceId voice, float volume);
   bool isPlaying(VoiceId voice) const;
   std::size_t playingCount() const;
@@ -81,10 +84,13 @@ class AudioMixer {
     float volume;
     bool loop;
     std::size_t position;  // next sample
+    float fadeStep = 0.0f;  // volume taken off per sample while fading out, 0 when not
   };
 
   void mixLocked(float* out, int frames);
   void dropEndedLocked();
+  // Moves a fading voice's volume on by `frames` samples.
+  static void fadeLocked(Voice& v, int frames);
   Voice* findLocked(VoiceId voice);
 
   mutable std::mutex mutex_;

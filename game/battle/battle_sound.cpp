@@ -21,6 +21,11 @@ void BattleSound::onCreate() {
   });
 }
 
+void BattleSound::onDestroy() {
+  for (AudioMixer::VoiceId voice : *voices_)
+    if (voice != 0) AudioMixer::main().fadeOut(voice, kLeaveFade);
+}
+
 void BattleSound::sting(Sting which) {
   static constexpr std::array<const char*, kStingCount> kClips{kWaveSting, kBossSting, kBuildingSting, kVictorySting,
                                                                kDefeatSting};

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/battle/box_reward_label.h"
+#include "game/battle/building_flash.h"
 #include "game/battle/box_spawner.h"
 #include "game/battle/coin_pops.h"
 #include "game/battle/crystal_spawner.h"
@@ -19,6 +20,7 @@
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_sound.h"
 #include "game/battle/results_panel.h"
+#include "game/battle/screen_shake.h"
 
 namespace zd {
 
@@ -45,6 +47,8 @@ void registerGameBattleTypes() {
   registry.component<HitFlash>("HitFlash");
   registry.component<CoinPops>("CoinPops");
   registry.component<LandingMark>("LandingMark");
+  registry.component<ScreenShake>("ScreenShake");
+  registry.component<BuildingFlash>("BuildingFlash");
 }
 
 }  // namespace zd

@@ -17,6 +17,8 @@
 //   waveStarted        怪物难度 (monsters/spawn_director)         a timeline node sets the spawns
 //   itemDropped        PlayerAttacks (field/player_attacks)      the drop button lets an item fall
 //                                                                in its carrier
+//   blast              the grenade, missile, self-exploding      a big blast goes off (not the
+//                      bomb and land mine (props)                darts, fire or clouds)
 //   bossWoke           B区tasks (battle/zone_b_boss_task)         the zone B boss enters the fight
 //   battleEnded        Timebar (field/battle_clock)               the battle is decided: a victory
 //                      BattleOutcome (battle/battle_outcome)     or a defeat, when the last
@@ -72,6 +74,12 @@ struct BuildingHit {
   float amount;  // health taken
 };
 
+// A big blast going off.
+struct Blast {
+  Entity& prop;    // the prop's object, where the blast is
+  float strength;  // 0 to 1: a grenade's about half, the largest blasts 1
+};
+
 enum class BattleResult { Victory, Defeat };
 
 class BattleEvents : public SceneSystem {
@@ -87,6 +95,7 @@ class BattleEvents : public SceneSystem {
   Signal<Entity& /*box*/, Entity* /*breaker*/> boxBroken;
   Signal<int /*battle second the wave starts at*/> waveStarted;
   Signal<Entity& /*carrier*/> itemDropped;
+  Signal<const Blast&> blast;
   Signal<Entity& /*boss*/> bossWoke;
   Signal<BattleResult> battleEnded;
   Signal<> battleResumed;

@@ -13,6 +13,7 @@ void Prop手榴弹::explosion() {
   // Armed before the volume is on: the monsters it finds at its next step are hit.
   isstart = true;
   detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger);
+  announceBlast(kShake);
 }
 
 void Prop手榴弹::onTriggerEnter(Collider& other) {

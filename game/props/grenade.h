@@ -11,6 +11,7 @@ class Prop手榴弹 : public FusedProp {
  public:
   static constexpr float kFuse = 3.0f;    // seconds
   static constexpr float kLinger = 1.0f;  // seconds
+  static constexpr float kShake = 0.5f;   // blast strength, 0 to 1
 
   bool isstart = false;  // exploded: it hurts only from then on
 

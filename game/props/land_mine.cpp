@@ -17,6 +17,7 @@ void 地雷::onTriggerEnter(Collider& other) {
   victim->hurt(hurt, &entity(), HitKind::Prop);
   show(selfexplosion);
   playSound();
+  announceBlast(kShake);
   // Switched off, the volume reports nothing more: only the monster that set it off is hurt.
   switchVolume<SphereCollider>(false);
   schedule("GoodsDe", kLinger);

@@ -12,6 +12,7 @@ class 地雷 : public Prop {
  public:
   std::string summary() const override;
   static constexpr float kLinger = 10.0f;  // seconds after the blast
+  static constexpr float kShake = 0.45f;   // blast strength, 0 to 1
 
   Ref<Entity> selfexplosion;  // the blast effect; shown when the mine goes off
   float hurt = 0.0f;          // damage to the monster that set it off

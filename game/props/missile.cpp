@@ -11,7 +11,10 @@ void Prop导弹::onFirstFrame() {
   FusedProp::onFirstFrame();
 }
 
-void Prop导弹::explosion() { detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger); }
+void Prop导弹::explosion() {
+  detonate<SphereCollider>(Body::Own, tselfexplosion, kLinger);
+  announceBlast(kShake);
+}
 
 void Prop导弹::onTriggerEnter(Collider& other) { hurtEnemy(other, damageValue); }
 

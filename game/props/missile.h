@@ -13,6 +13,7 @@ class Prop导弹 : public FusedProp {
   static constexpr float kFuse = 1.6f;    // seconds
   static constexpr float kLinger = 1.0f;  // seconds
   static constexpr float kDrop = 5.0f;    // units below the carrier
+  static constexpr float kShake = 0.85f;  // blast strength, 0 to 1
 
   Prop导弹() : FusedProp(kFuse) {}
   void onFirstFrame() override;

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/events/battle_events.h"
 #include "game/monsters/monster_vitals.h"
 
 namespace zd {
@@ -45,6 +46,8 @@ void Prop::show(const Ref<Entity>& effect) {
 void Prop::playSound() {
   if (auto* sound = entity().getComponent<AudioSource>()) sound->play();
 }
+
+void Prop::announceBlast(float strength) { BattleEvents::of(scene()).blast.raise({entity(), strength}); }
 
 void Prop::keepCarrierUpright() {
   Rigidbody* body = carrier() ? carrier()->getComponent<Rigidbody>() : nullptr;

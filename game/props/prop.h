@@ -57,6 +57,8 @@ class Prop : public Component, public ItemSummary {
   static void show(const Ref<Entity>& effect);
   // The explosion sound: the audio source on this object.
   void playSound();
+  // Tells the battle a big blast went off here (the screen shakes), of `strength` 0 to 1.
+  void announceBlast(float strength);
   // The carrier's rigid body, stopped from tipping over (no rotation about x and z).
   void keepCarrierUpright();
   Entity* carrier() const { return entity().parent(); }

@@ -11,7 +11,10 @@ void Selfexplosion::fields(FieldVisitor& v) {
 
 void Selfexplosion::onFirstFrame() { arm(selfexplosion, kFuse); }
 
-void Selfexplosion::explosion() { detonate<SphereCollider>(Body::First, selfexplosion, kLinger); }
+void Selfexplosion::explosion() {
+  detonate<SphereCollider>(Body::First, selfexplosion, kLinger);
+  announceBlast(kShake);
+}
 
 void Selfexplosion::onTriggerEnter(Collider& other) { hurtEnemy(other, hurt); }
 

@@ -12,6 +12,7 @@ class Selfexplosion : public Prop {
   std::string summary() const override;
   static constexpr float kFuse = 5.0f;    // seconds
   static constexpr float kLinger = 2.0f;  // seconds
+  static constexpr float kShake = 1.0f;   // blast strength, 0 to 1
 
   Ref<Entity> selfexplosion;  // the explosion effect; hidden until the explosion
   float hurt = 0.0f;          // per hit

@@ -128,6 +128,24 @@ TEST_F(SoundTest, EachBattleEventPlaysItsStingOnce) {
   EXPECT_EQ(playing("battle-music"), 0) << "the victory ends the music";
 }
 
+TEST_F(SoundTest, LeavingABattleFadesItsStingsSoNoneSoundsOnInTheLobby) {
+  enter("C区");
+  Timebar::Currentduration = Timebar::kVictorySecond - 1.0f;
+  runSeconds(1.5);
+  ASSERT_EQ(playing(BattleSound::kVictorySting), 1);
+  BattleEvents::of(scene()).bossWoke.raise(*scene().roots().front());
+  ASSERT_EQ(playing(BattleSound::kBossSting), 1);
+  click("/Canvas/胜利/面板/返回大厅");
+  runFrames(2);
+  ASSERT_EQ(scene().name(), "大厅");
+  runSeconds(BattleSound::kLeaveFade + 0.1);
+  EXPECT_EQ(playing(BattleSound::kVictorySting), 0) << "the fanfare fades with the battle";
+  EXPECT_EQ(playing(BattleSound::kBossSting), 0);
+  EXPECT_EQ(playing("battle-music"), 0);
+  EXPECT_EQ(playing("lobby-music"), 1);
+  EXPECT_GT(peakOf(1.0), 0.1f) << "the lobby's own music is heard";
+}
+
 TEST_F(SoundTest, PlayingOnInTheEndlessModeBringsTheBattleMusicBackUntilTheLastFall) {
   enter("无尽模式");
   Timebar::Currentduration = Timebar::kVictorySecond - 1.0f;

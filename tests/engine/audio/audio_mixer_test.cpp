@@ -116,6 +116,29 @@ TEST(AudioMixer, StopSilencesOnlyThatVoice) {
   for (float s : render(mixer, 20)) EXPECT_EQ(s, 0.0f);
 }
 
+TEST(AudioMixer, AFadedVoiceFallsSteadilyToSilenceThenEndsRenderedOrAdvanced) {
+  for (const bool rendered : {true, false}) {
+    SCOPED_TRACE(rendered ? "rendered" : "advanced");
+    AudioMixer mixer;
+    const auto faded = mixer.play(steady(0.5f, 100000), 1.0f, true);
+    const auto other = mixer.play(steady(0.25f, 100000), 1.0f, true);
+    const float seconds = 1000.0f / AudioClip::kSampleRate;  // 1000 samples
+    mixer.fadeOut(faded, seconds);
+    mixer.fadeOut(faded, 10.0f * seconds);  // a later, longer fade keeps the sooner end
+    if (rendered) {
+      const auto out = render(mixer, 1000);
+      EXPECT_FLOAT_EQ(out[0], 0.75f);
+      EXPECT_NEAR(out[500], 0.25f + 0.25f, 1e-3f) << "half way, half as loud";
+      for (int i = 1; i < 1000; ++i) EXPECT_LE(out[i], out[i - 1]) << i;
+    } else {
+      mixer.advance(1000);
+    }
+    EXPECT_FALSE(mixer.isPlaying(faded)) << "it ends at silence, looped or not";
+    EXPECT_TRUE(mixer.isPlaying(other));
+    for (float s : render(mixer, 20)) EXPECT_FLOAT_EQ(s, 0.25f);
+  }
+}
+
 TEST(AudioMixer, VolumeScalesAVoiceAlsoWhilePlaying) {
   AudioMixer mixer;
   const auto v = mixer.play(steady(0.8f, 1000), 0.5f, false);
