@@ -13,6 +13,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 #include "game/item_bar/item_bar.h"
+#include "game/battle/healing_crystal.h"
 #include "game/battle/reward_box.h"
 #include "game/field/obstacle.h"
 #include "game/field/player_attacks.h"
@@ -50,7 +51,7 @@ std::optional<Group> densestGroup(Scene& scene, const std::vector<const Obstacle
   std::vector<glm::vec2> living, boxes, buildings;
   for (Entity* e : scene.findWithTag("enemy")) {
     const 怪物属性* vitals = e->getComponent<怪物属性>();
-    if (vitals && vitals->hp <= 0) continue;
+    if ((vitals && vitals->hp <= 0) || e->getComponent<Hp晶石>()) continue;  // crystals are no monsters
     living.push_back(ground(*e));
     if (e->getComponent<GameBox>()) boxes.push_back(ground(*e));
   }

@@ -24,6 +24,7 @@
 #include "game/battle/crystal_spawner.h"
 #include "game/economy/wallet.h"
 #include "game/field/battle_clock.h"
+#include "game/field/player_attacks.h"
 #include "game/item_bar/used_up_slots.h"
 #include "game/game_types.h"
 #include "game/monsters/monster_vitals.h"
@@ -247,6 +248,36 @@ TEST_F(PracticeFieldTest, ADropFromAnEmptyBarCreatesNothingAndSaysSo) {
   EXPECT_TRUE(roots("道具载体").empty());
   EXPECT_EQ(at("/Canvas/提示消息").getComponent<ToastBoard>()->shown(), "没有出战道具");
   EXPECT_FALSE(at("/Canvas/道具栏/用完提示").activeSelf()) << "no slot is used up";
+}
+
+TEST_F(PracticeFieldTest, GrenadesDroppedOnACrystalShowItsHealthThenBreakItAndItHealsNoMore) {
+  play(R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":3}]})");
+  for (const char* quiet : {"怪物难度", "恢复晶石生成器"})
+    for (Entity* e : roots(quiet)) scene().destroy(*e);
+  Ref<Entity> crystal(&at("/大恢复晶石"));
+  auto& vitals = *crystal->getComponent<怪物属性>();
+  const float full = vitals.hp;
+  Random恢复晶石::value晶石 = 1;  // as if the spawner had counted it
+  // The view moved so that the drop falls on the crystal, as the stick moves it.
+  PlayerAttacks& placement = *scene().findPath("/摄像机")->getComponentInChildren<PlayerAttacks>();
+  Transform& rig = at("/摄像机").transform();
+  const glm::vec3 offset = crystal->transform().position() - placement.entity().transform().position();
+  rig.setPosition(rig.position() + glm::vec3(offset.x, 0.0f, offset.z));
+  auto dropAndWait = [&] {
+    click("/Canvas/投放");
+    runSeconds(5.0);  // the fall, then the fuse
+  };
+  dropAndWait();
+  ASSERT_TRUE(crystal);
+  EXPECT_LT(vitals.hp, full);
+  EXPECT_GT(vitals.hp, 0.0f) << "a big crystal takes more than one grenade";
+  EXPECT_TRUE(at("/大恢复晶石/标识/血条").activeSelf()) << "its health bar shows once hit";
+  EXPECT_EQ(Random恢复晶石::value晶石, 1);
+
+  dropAndWait();
+  EXPECT_FALSE(crystal) << "broken and gone";
+  EXPECT_EQ(Random恢复晶石::value晶石, 0) << "it left the field";
+  EXPECT_EQ(at("/Canvas/道具栏/手榴弹/数量").getComponent<Text>()->text, "1");
 }
 
 TEST_F(PracticeFieldTest, TheAvatarWalkingIntoTheBoxPushesItAway) {
