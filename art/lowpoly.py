@@ -2,7 +2,9 @@
 
 A model is a set of flat-shaded parts, each one colour (a vertex colour) and each moved rigidly by
 one bone of the model's armature. Clips are keyed bone rotations and offsets, one NLA track per
-clip so that the glTF exporter writes each as its own animation. Blender's axes: z up, the model
+clip so that the glTF exporter writes each as its own animation. A still model (`Scenery`: a
+building, a tree, a prop) has no armature: its parts are grouped into named nodes instead, each a
+figure the game can draw and tint on its own. Blender's axes: z up, the model
 faces -y (the exporter turns this into glTF's y up, facing +z, the game's forward).
 """
 
@@ -66,13 +68,39 @@ class Model:
         bmesh.ops.translate(bm, vec=Vector((0, 0, 0.5)), verts=bm.verts)
         self._add(bm, colour, bone, at, rotation, size)
 
+    def prism(self, colour, bone, outline, depth, at=(0, 0, 0), rotation=(0, 0, 0)):
+        """A solid of `depth` along y whose cross-section is the polygon `outline` of (x, z)
+        points (a gable roof, an arrow's fin), centred on y = 0 before `rotation` and `at`."""
+        bm = bmesh.new()
+        front = [bm.verts.new((x, -depth / 2, z)) for x, z in outline]
+        back = [bm.verts.new((x, depth / 2, z)) for x, z in outline]
+        bm.faces.new(front)
+        bm.faces.new(list(reversed(back)))
+        n = len(outline)
+        for i in range(n):
+            j = (i + 1) % n
+            bm.faces.new([front[i], back[i], back[j], front[j]])
+        bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+        self._add(bm, colour, bone, at, rotation, (1, 1, 1))
+
     def slab(self, colour, bone, points, thickness):
         """A flat polygon (a wing, a blade) from `points` in the model's space, `thickness` thick
         along its normal."""
+        points = [Vector(p) for p in points]
+        normal = Vector()  # Newell's normal of the polygon
+        for a, b in zip(points, points[1:] + points[:1]):
+            normal += Vector(((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)))
+        offset = normal.normalized() * thickness
+        # Built face by face (bmesh's solidify orders its faces differently from run to run).
         bm = bmesh.new()
-        verts = [bm.verts.new(Vector(p)) for p in points]
-        face = bm.faces.new(verts)
-        bmesh.ops.solidify(bm, geom=[face], thickness=thickness)
+        front = [bm.verts.new(p) for p in points]
+        back = [bm.verts.new(p - offset) for p in points]
+        bm.faces.new(front)
+        bm.faces.new(list(reversed(back)))
+        for i in range(len(points)):
+            j = (i + 1) % len(points)
+            bm.faces.new([front[j], front[i], back[i], back[j]])
+        bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
         self.parts.append((bm, hex_colour(colour), bone))
 
     # ---------------------------------------------------------------- rig and clips
@@ -89,6 +117,9 @@ class Model:
         bm = bmesh.new()
         colours, groups = [], []
         for part, colour, bone in self.parts:
+            # Triangulated here, the same way every run: the exporter's own split of a quad
+            # that is not flat changes from run to run.
+            bmesh.ops.triangulate(part, faces=part.faces, quad_method="FIXED", ngon_method="EAR_CLIP")
             base = len(bm.verts)
             part.verts.ensure_lookup_table()
             new = [bm.verts.new(v.co) for v in part.verts]
@@ -175,3 +206,29 @@ class Model:
                                   export_texcoords=False, export_animations=True, export_nla_strips=True,
                                   export_skins=True, export_def_bones=False, export_apply=False,
                                   export_yup=True, export_extras=False, export_cameras=False, export_lights=False)
+
+
+class Scenery(Model):
+    """A still model: parts without bones, grouped into nodes by the name given where a
+    moving model names a bone (`node`). Each node is a mesh object of its own, at the origin."""
+
+    def export(self, path):
+        nodes = {}
+        for part in self.parts:
+            nodes.setdefault(part[2], []).append(part)
+        material = None
+        for name, parts in nodes.items():
+            self.parts = parts
+            obj = self._mesh_object()
+            obj.name = obj.data.name = name
+            if material is None:
+                material = obj.data.materials[0]
+            else:  # one material for the whole file
+                extra = obj.data.materials[0]
+                obj.data.materials[0] = material
+                bpy.data.materials.remove(extra)
+            obj.vertex_groups.clear()
+        bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", export_colors=True, export_normals=True,
+                                  export_texcoords=False, export_animations=False, export_skins=False,
+                                  export_apply=False, export_yup=True, export_extras=False, export_cameras=False,
+                                  export_lights=False)

@@ -29,7 +29,8 @@ glm::vec3 unitSize(MeshKind kind) {
   return kind == MeshKind::Capsule || kind == MeshKind::Cylinder ? glm::vec3(1, 2, 1) : glm::vec3(1);
 }
 
-// Proxies stand a little inside the figure's box: its arms, ears and wings are thin.
+// A moving figure's proxy stands a little inside its box: its arms, ears and wings are thin. A
+// still one's (a building, a rock, a tree's crown) fills it: those are solid blocks.
 constexpr float kProxyWidth = 0.75f;
 
 // The colour drawn: the material's, lifted toward a white past saturation by "_Flash" (a hit).
@@ -65,14 +66,16 @@ void SceneView::gatherFigure(const MeshRenderer& r, const ModelFigure& figure, c
     solidFigures_[static_cast<std::size_t>(&batch - figures.data())].push_back(instance);
   }
   figureTriangles += figure.triangles();
-  // The shadow: the proxy shape over the rest pose's bounds, until the body is half dissolved.
+  // The shadow: the proxy shape over the rest pose's bounds, until the body is half dissolved;
+  // a static figure's joins the cached map.
   const auto proxy = meshKindFromName(r.shadowMesh);
   if (!r.castShadows || !proxy || cutoff >= 0.5f) return;
-  const glm::vec3 size = (figure.boundsMax - figure.boundsMin) * glm::vec3(kProxyWidth, 1.0f, kProxyWidth);
+  const float width = r.isStatic ? 1.0f : kProxyWidth;
+  const glm::vec3 size = (figure.boundsMax - figure.boundsMin) * glm::vec3(width, 1.0f, width);
   const glm::mat4 fit = model * glm::translate(glm::mat4(1.0f), (figure.boundsMin + figure.boundsMax) * 0.5f) *
                         glm::scale(glm::mat4(1.0f), glm::max(size, glm::vec3(1e-3f)) / unitSize(*proxy));
   const glm::mat3 fitNormal = glm::transpose(glm::inverse(glm::mat3(fit)));
-  runs_[static_cast<int>(*proxy)][MeshBatch::ShadowOnly].push_back(
+  runs_[static_cast<int>(*proxy)][r.isStatic ? MeshBatch::StaticShadowOnly : MeshBatch::ShadowOnly].push_back(
       {fit, r.material.color, fitNormal[0], fitNormal[1], fitNormal[2], 0.0f});
 }
 

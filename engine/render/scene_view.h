@@ -33,25 +33,36 @@ struct InstanceRange {
   int count = 0;
 };
 
-// The instances of one mesh kind in six consecutive runs, so that each pass draws what it
+// The instances of one mesh kind in seven consecutive runs, so that each pass draws what it
 // needs with one call per run and only dissolving meshes pay for the dissolve: dissolving
-// non-casters, dissolving casters, shadows only (moving casters standing in for model figures),
-// solid casters that may move, solid casters marked static (their shadows are kept in a cached
-// map), solid non-casters.
+// non-casters, dissolving casters, shadows only (stand-ins for model figures that may move),
+// solid casters that may move, solid non-casters, solid casters marked static, and shadows only
+// of static figures (the last two keep their shadows in a cached map).
 struct MeshBatch {
-  enum Run { DissolvingOnly, DissolvingCasters, ShadowOnly, SolidCasters, StaticCasters, SolidOnly, RunCount };
+  enum Run {
+    DissolvingOnly,
+    DissolvingCasters,
+    ShadowOnly,
+    SolidCasters,
+    SolidOnly,
+    StaticCasters,
+    StaticShadowOnly,
+    RunCount
+  };
   std::vector<MeshInstance> instances;
   std::array<int, RunCount> runs{};  // lengths
 
   InstanceRange dissolving() const { return {0, runs[DissolvingOnly] + runs[DissolvingCasters]}; }
   InstanceRange solid() const {
-    return {dissolving().count + runs[ShadowOnly], runs[SolidCasters] + runs[StaticCasters] + runs[SolidOnly]};
+    return {dissolving().count + runs[ShadowOnly], runs[SolidCasters] + runs[SolidOnly] + runs[StaticCasters]};
   }
   InstanceRange dissolvingCasters() const { return {runs[DissolvingOnly], runs[DissolvingCasters]}; }
   // The solid casters that may move, the shadow-only ones among them.
   InstanceRange solidCasters() const { return {dissolving().count, runs[ShadowOnly] + runs[SolidCasters]}; }
+  // The static casters, the shadow-only ones among them.
   InstanceRange staticCasters() const {
-    return {dissolving().count + runs[ShadowOnly] + runs[SolidCasters], runs[StaticCasters]};
+    return {dissolving().count + runs[ShadowOnly] + runs[SolidCasters] + runs[SolidOnly],
+            runs[StaticCasters] + runs[StaticShadowOnly]};
   }
 };
 

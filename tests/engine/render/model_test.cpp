@@ -1,20 +1,25 @@
-// Models read from glTF files: every shipped model loads with the clips the monsters play, a
-// damaged or foreign file is refused with its name in the message, the two-bone sample stands in
-// its known poses at key times, and a skinned renderer switches clips as its animator's
-// parameters change.
+// Models read from glTF files: every shipped model loads (the monsters with the clips they play)
+// and every model the content names is there with its node, still figures cast into the cached
+// shadows, a damaged or foreign file is refused with its name in the message, the two-bone sample
+// stands in its known poses at key times, and a skinned renderer switches clips as its
+// animator's parameters change.
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/core/entity.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/model_library.h"
 #include "engine/render/model_pose.h"
+#include "engine/render/scene_view.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace zd::test {
@@ -31,18 +36,24 @@ void expectNear(glm::vec3 got, glm::vec3 want, const std::string& what) {
   EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
 }
 
-TEST(ModelFiles, EveryShippedModelLoadsWithTheClipsItsKindPlays) {
-  int count = 0;
+TEST(ModelFiles, EveryShippedModelLoadsLowPolyAndTheMonstersWithTheClipsTheirKindPlays) {
+  int monsters = 0, still = 0;
   for (const auto& e : fs::recursive_directory_iterator(kContent / "models")) {
     if (e.path().extension() != ".glb") continue;
-    ++count;
     SCOPED_TRACE(e.path().string());
     const std::unique_ptr<Model> m = Model::load(e.path());
     const ModelFigure* whole = m->figure("");
     ASSERT_TRUE(whole);
-    EXPECT_TRUE(whole->skinned);
-    EXPECT_GT(whole->triangles(), 50);
+    EXPECT_GT(whole->triangles(), 10);
     EXPECT_LT(whole->triangles(), 1000) << "low-poly";
+    if (e.path().parent_path().filename() != "monsters") {
+      ++still;
+      EXPECT_FALSE(whole->skinned);
+      EXPECT_TRUE(m->clips().empty());
+      continue;
+    }
+    ++monsters;
+    EXPECT_TRUE(whole->skinned);
     const std::string name = e.path().filename().string();
     std::vector<std::string> clips = {"walk", "attack", "die"};
     if (name.starts_with("dragon")) clips.push_back("fly");
@@ -52,7 +63,35 @@ TEST(ModelFiles, EveryShippedModelLoadsWithTheClipsItsKindPlays) {
       EXPECT_GT(clip->duration, 0.1f) << c;
     }
   }
-  EXPECT_EQ(count, 16);  // three kinds in five zones' colours, and zone B's boss
+  EXPECT_EQ(monsters, 16);  // three kinds in five zones' colours, and zone B's boss
+  EXPECT_GT(still, 0);
+}
+
+// Every renderer in the shipped templates and scenes (their overrides too) that names a model
+// names a file that loads and a node it holds: a typo would leave a building without a body.
+TEST(ModelFiles, EveryModelTheContentNamesLoadsWithItsNode) {
+  int named = 0;
+  std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& j,
+                                                                            const std::string& where) {
+    if (j.is_object()) {
+      if (j.contains("model") && j["model"].is_string()) {
+        ++named;
+        const std::string file = j["model"], node = j.value("node", "");
+        const std::unique_ptr<Model> m = Model::load(kContent / file);
+        EXPECT_TRUE(m->figure(node)) << where << ": " << file << " has no node \"" << node << "\"";
+      }
+      for (const auto& [key, value] : j.items()) visit(value, where);
+    } else if (j.is_array()) {
+      for (const auto& value : j) visit(value, where);
+    }
+  };
+  for (const char* folder : {"templates", "scenes"})
+    for (const auto& e : fs::directory_iterator(kContent / folder)) {
+      if (e.path().extension() != ".json") continue;
+      std::ifstream in(e.path());
+      visit(nlohmann::json::parse(in), e.path().filename().string());
+    }
+  EXPECT_GT(named, 40) << "monsters, buildings, trees, rocks, boxes, crystals and items";
 }
 
 class DamagedModel : public ::testing::Test {
@@ -161,6 +200,31 @@ TEST(MonsterModel, BoundsGiveTheFiguresTheirSizes) {
   EXPECT_GT(brute.y, fast.y * 1.3f);
   EXPECT_GT(brute.x * brute.z, fast.x * fast.z) << "the brute is the bulkier";
   EXPECT_GT(dragon.x, brute.x) << "the wings";
+}
+
+class FigureShadows : public RenderTest {};
+
+// A still figure's stand-in joins the cached static shadows; a moving one's is redrawn with the
+// moving casters. Neither is drawn lit: the figure itself is.
+TEST_F(FigureShadows, StillFiguresCastIntoTheCachedMapAndMovingOnesWithTheMovingCasters) {
+  Scene& s = newScene();
+  auto add = [&](const char* name, const char* model, const char* proxy, bool still) {
+    auto& r = s.createEntity(name).addComponent<MeshRenderer>();
+    r.model = model;
+    r.shadowMesh = proxy;
+    r.isStatic = still;
+  };
+  add("house", "models/scenery/building-house.glb", "box", true);
+  add("rock", "models/scenery/rock.glb", "box", true);
+  add("grenade", "models/props/grenade.glb", "box", false);
+  s.createEntity("camera").addComponent<Camera>();
+  SceneView view;
+  view.gather(s);
+  const MeshBatch& boxes = view.meshes[static_cast<int>(MeshKind::Box)];
+  EXPECT_EQ(boxes.staticCasters().count, 2);
+  EXPECT_EQ(boxes.solidCasters().count, 1);
+  EXPECT_EQ(boxes.solid().count, 0);
+  EXPECT_EQ(view.figures.size(), 3u);
 }
 
 class SkinnedClips : public RenderTest {};
