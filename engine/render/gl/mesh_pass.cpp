@@ -39,6 +39,16 @@ void main() {
 }
 )";
 
+// Whether the sun falls on any plane. A plane's one normal is its model's up (the middle column
+// of its normal matrix); the lit shader multiplies the shadow by the sun's share, so a plane the
+// sun is under or behind looks the same without its shadow lookups (in software GL a lookup a
+// pixel is most of what the ground costs).
+bool sunOnAnyPlane(const MeshBatch& planes, const glm::vec3& toLight) {
+  for (const MeshInstance& m : planes.instances)
+    if (glm::dot(m.normal1, toLight) > 0.0f) return true;
+  return false;
+}
+
 }  // namespace
 
 MeshPass::MeshPass() {
@@ -124,14 +134,14 @@ void MeshPass::draw(const SceneView& view, const LitFrame& frame) {
   // The planes (ground, water) go first and are handed to the rasteriser at once: software GL
   // fills their many pixels on its raster threads while this thread sets up the triangles of
   // everything else. What covers them later overdraws them; the picture is the same.
-  for (int dissolve = 0; dissolve < 2; ++dissolve) {
-    ShaderProgram& p = lit(dissolve, shadows);
-    p.use();
-    frame.apply(p);
+  for (auto& p : lit_) {
+    p->use();
+    frame.apply(*p);
   }
+  const bool planeShadows = shadows && sunOnAnyPlane(view.meshes[static_cast<int>(MeshKind::Plane)], frame.toLight);
   for (const KindGroup group : {KindGroup::Planes, KindGroup::AllButPlanes}) {
     for (int dissolve = 0; dissolve < 2; ++dissolve) {
-      lit(dissolve, shadows).use();
+      lit(dissolve, group == KindGroup::Planes ? planeShadows : shadows).use();
       drawRuns(view, dissolve ? &MeshBatch::dissolving : &MeshBatch::solid, MeshDetail::Full, group);
     }
     if (group == KindGroup::Planes) glFlush();

@@ -5,7 +5,8 @@
 // over it into the frame's map), then the
 // lit pass with the sun, the ambient light, the shadow map and the dissolve cut-off, planes
 // first. Each combination of dissolve and shadows has its own compiled program, so a solid mesh
-// never pays for the dissolve noise (software GL runs every branch of a shader).
+// never pays for the dissolve noise (software GL runs every branch of a shader), and planes the
+// sun does not fall on (the ground once the sun is down) skip the shadow map.
 
 #include <array>
 #include <memory>

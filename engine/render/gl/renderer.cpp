@@ -16,13 +16,17 @@ void Renderer::prepare(Scene* scene) {
   prepared_ = scene;
   if (!scene) return;
   view_.gather(*scene);
+  uiElements_ = ui_.layout(*scene);
   if (view_.camera) meshes_.drawShadows(view_);
 }
 
 void Renderer::draw(Scene* scene, glm::ivec2 size) {
   const bool prepared = scene && prepared_ == scene;
   prepared_ = nullptr;
-  if (scene && !prepared) view_.gather(*scene);
+  if (scene && !prepared) {
+    view_.gather(*scene);
+    uiElements_ = ui_.layout(*scene);
+  }
   stats_ = {};
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
@@ -37,6 +41,7 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
       meshes_.drawShadows(view_);
       glViewport(0, 0, size.x, size.y);
     }
+    ui_.drawOccluders(size);
     const float aspect = static_cast<float>(std::max(size.x, 1)) / static_cast<float>(std::max(size.y, 1));
     const glm::mat4 viewMatrix = camera->view();
     const glm::mat4 projection = camera->projection(aspect);
@@ -50,7 +55,8 @@ void Renderer::draw(Scene* scene, glm::ivec2 size) {
     stats_.figureTriangles = view_.figureTriangles;
     glFlush();  // the 3D picture rasterises while this thread lays out the UI
   }
-  stats_.uiElements = ui_.draw(*scene, size);
+  ui_.draw(size);
+  stats_.uiElements = uiElements_;
   stats_.meshUploads = meshes_.buffers().uploads() + figures_.uploads();
   glFlush();  // rasterised by the swap, which can come after the next frame's update
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Renderer: draws a scene's finished frame with GL ES 3.0: clear to the camera's colour, the
-// shadow and lit mesh passes, particles, then the UI on top. Construct and use it only while
+// shadow and lit mesh passes (skipping what the UI's opaque parts will cover), particles, then
+// the UI on top. Construct and use it only while
 // the window's GL context is current; it keeps GPU resources (meshes, shadow map, glyph atlas)
 // from frame to frame.
 
@@ -35,11 +36,11 @@ class Renderer {
   // `sprites` must outlive the renderer.
   explicit Renderer(const SpriteRegistry& sprites);
 
-  // Gathers `scene` and draws what goes outside the window's picture (the shadow map). Called
-  // before the swap of the frame drawn last, it sets up this frame's first work while the
-  // driver still fills that one, and the driver's threads move on to this frame at once; draw()
-  // does the same itself (after its clear) when it was not called for the scene since the last
-  // draw. Nothing may change the scene in between.
+  // Gathers `scene`, lays out its UI and draws what goes outside the window's picture (the
+  // shadow map). Called before the swap of the frame drawn last, it sets up this frame's first
+  // work while the driver still fills that one, and the driver's threads move on to this frame at
+  // once; draw() does the same itself when it was not called for the scene since the last draw.
+  // Nothing may change the scene in between.
   void prepare(Scene* scene);
   // Draws `scene` (nothing but the clear colour when null) into the window's `size` pixels and
   // hands the frame to the driver, whose raster threads fill it until the swap; work done
@@ -57,6 +58,7 @@ class Renderer {
   UiPass ui_;
   RenderStats stats_;
   const Scene* prepared_ = nullptr;  // the scene prepare() gathered for the coming draw
+  int uiElements_ = 0;               // in the UI laid out for it
 };
 
 }  // namespace zd

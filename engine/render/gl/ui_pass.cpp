@@ -73,6 +73,19 @@ void main() {
 }
 )";
 
+// An opaque quad's pixels at the nearest depth, whatever the projection puts in z.
+const char* const kOccluderVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uProjection;
+void main() { gl_Position = vec4((uProjection * vec4(aPosition, 0.0, 1.0)).xy, -1.0, 1.0); }
+)";
+
+const char* const kOccluderFragment = R"(#version 300 es
+precision mediump float;
+out vec4 oColour;
+void main() { oColour = vec4(0.0); }
+)";
+
 // A control that takes no clicks is drawn greyed: its colours lose most of their saturation
 // and some brightness.
 glm::vec4 greyed(const glm::vec4& c) {
@@ -88,12 +101,13 @@ UiRect inset(const UiRect& r, float fraction) {
 }  // namespace
 
 UiPass::UiPass(const SpriteRegistry& sprites) : sprites_(sprites) {
-  for (int mode = 0; mode < static_cast<int>(Mode::Count); ++mode) {
+  for (int mode = 0; mode < static_cast<int>(Mode::Opaque); ++mode) {
     const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) +
                                  "\n#define CORNER_FRACTION " + std::to_string(kCornerFraction) +
                                  "\n#define CORNER_MAX_RADIUS " + std::to_string(kCornerMaxRadius) + "\n" + kFragment;
     programs_[mode] = std::make_unique<ShaderProgram>(kVertex, fragment.c_str(), "ui");
   }
+  occluder_ = std::make_unique<ShaderProgram>(kOccluderVertex, kOccluderFragment, "ui occluder");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -149,6 +163,7 @@ void UiPass::pushShape(const Vertex& bl, const Vertex& br, const Vertex& tr, con
 }
 
 void UiPass::pushQuad(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, Mode mode, int shape) {
+  if (mode == Mode::Solid && bl.colour.a >= 1.0f) mode = Mode::Opaque;
   const glm::vec2 lo = glm::min(glm::min(bl.position, br.position), glm::min(tr.position, tl.position));
   const glm::vec2 hi = glm::max(glm::max(bl.position, br.position), glm::max(tr.position, tl.position));
   const auto overlaps = [&](const Bounds& b) {
@@ -237,44 +252,71 @@ void UiPass::drawElement(const UiElement& e) {
   if (e.text) drawText(e, e.text->runs(), e.text->fontSize, rect, e.text->alignment);
 }
 
-int UiPass::draw(Scene& scene, glm::ivec2 screenSize) {
+int UiPass::layout(Scene& scene) {
   atlas_.beginFrame();
   runs_.clear();
   shapes_ = 0;
   const std::vector<UiElement> elements = scene.system<UiSystem>().elements();
   for (const UiElement& e : elements) drawElement(e);
-  if (runs_.empty()) return static_cast<int>(elements.size());
-  vertices_.clear();
-  for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  return static_cast<int>(elements.size());
+}
 
+void UiPass::upload(const std::vector<Vertex>& vertices) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  if (vertices_.size() > capacity_) {
-    capacity_ = vertices_.size() * 2;
+  if (vertices.size() > capacity_) {
+    capacity_ = vertices.size() * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
+}
+
+void UiPass::drawOccluders(glm::ivec2 screenSize) {
+  vertices_.clear();
+  for (const Run& run : runs_)
+    if (run.mode == Mode::Opaque) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  if (vertices_.empty()) return;
+  upload(vertices_);
+  const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y));
+  occluder_->use();
+  glUniformMatrix4fv(occluder_->uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void UiPass::draw(glm::ivec2 screenSize) {
+  if (runs_.empty()) return;
+  vertices_.clear();
+  for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  upload(vertices_);
   const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y));
   atlas_.upload();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vao_);
   GLint first = 0;
   for (const Run& run : runs_) {
-    ShaderProgram& p = *programs_[static_cast<int>(run.mode)];
+    ShaderProgram& p = program(run.mode);
     p.use();
     glUniformMatrix4fv(p.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(p.uniform("uAtlas"), 0);
+    if (run.mode == Mode::Opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
     const auto count = static_cast<GLsizei>(run.vertices.size());
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
-  return static_cast<int>(elements.size());
 }
 
 }  // namespace zd

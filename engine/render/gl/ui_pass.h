@@ -5,7 +5,8 @@
 // own small program (software GL runs every branch of a shader), and the fully covered inside
 // of a circle or rounded rectangle goes to the plain colour program; a quad joins an earlier quad
 // of its mode in one call whenever no quad between them overlaps it, so the picture is that of
-// drawing them one by one in order.
+// drawing them one by one in order. Opaque plain quads are drawn without blending, and before
+// the 3D passes their pixels take the nearest depth, so nothing under them is shaded for nothing.
 
 #include <array>
 #include <memory>
@@ -34,11 +35,18 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  // Draws the UI of `scene` over the bound framebuffer. Returns the elements drawn.
-  int draw(Scene& scene, glm::ivec2 screenSize);
+  // A frame's UI in three steps, the scene unchanged in between. layout() sets out the UI of
+  // `scene` as quads (its new glyphs into the atlas) and returns the number of elements;
+  // drawOccluders() then writes the nearest depth wherever an opaque quad of it will cover the
+  // bound framebuffer (colours untouched), so the 3D drawn next skips the pixels it hides;
+  // draw() draws the laid-out UI over the finished 3D picture.
+  int layout(Scene& scene);
+  void drawOccluders(glm::ivec2 screenSize);
+  void draw(glm::ivec2 screenSize);
 
  private:
-  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Triangle, Count };
+  // Opaque: a plain quad of full opacity, drawn by the solid program without blending.
+  enum class Mode { Solid, Glyph, Circle, RoundedRect, Diamond, Triangle, Opaque, Count };
   // The mode that draws each SpriteShape.
   static constexpr Mode kShapeModes[] = {Mode::Solid, Mode::RoundedRect, Mode::Circle, Mode::Diamond, Mode::Triangle};
   struct Vertex {
@@ -75,7 +83,11 @@ class UiPass {
 
   const SpriteRegistry& sprites_;
   GlyphAtlas atlas_;
-  std::array<std::unique_ptr<ShaderProgram>, static_cast<int>(Mode::Count)> programs_;
+  void upload(const std::vector<Vertex>& vertices);
+  ShaderProgram& program(Mode mode) { return *programs_[static_cast<int>(mode == Mode::Opaque ? Mode::Solid : mode)]; }
+
+  std::array<std::unique_ptr<ShaderProgram>, static_cast<int>(Mode::Opaque)> programs_;
+  std::unique_ptr<ShaderProgram> occluder_;
   GLuint vao_ = 0, buffer_ = 0;
   std::size_t capacity_ = 0;
   std::vector<Vertex> vertices_;

@@ -68,6 +68,18 @@ class ScreenshotTest : public RenderTest {
     const glm::vec2 p = frame.toScreenPoint(frame.local.min + frame.local.size * fraction);
     return {int(p.x), size.y - 1 - int(p.y)};
   }
+  // An image on the canvas, centred `position` from the middle.
+  Image& addImage(const char* name, glm::vec2 position, glm::vec2 sizeDelta, const char* sprite, glm::vec4 colour) {
+    Entity& e = scene().createEntity(name, scene().find("Canvas"));
+    auto& r = e.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = position;
+    r.sizeDelta = sizeDelta;
+    auto& image = e.addComponent<Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    return image;
+  }
   Colour at(glm::ivec2 p) { return picture.at(p.x, p.y); }
   float share(glm::ivec2 centre, int radius, const PixelTest& test) { return shareOf(picture, centre, radius, test); }
   float meanLuminance(glm::ivec2 centre, int radius) {
@@ -237,25 +249,54 @@ TEST_F(ScreenshotTest, SliderFillsToItsValueWithTheHandleThere) {
   EXPECT_TRUE(near(at(pixelOfUi("/Canvas/View Slider", {0.7f, 0.5f})), {48, 48, 48, 255}, 12));
 }
 
+// Opaque UI keeps the 3D passes off the pixels it covers. Over the lit box and the ground, an
+// opaque panel must show its own colour, a half-clear one the scene through it as blending gives,
+// and every pixel outside both must be what the frame without them showed.
+TEST_F(ScreenshotTest, OpaquePanelHidesTheSceneAClearOneShowsItThroughAndTheRestIsUnchanged) {
+  Image& opaque = addImage("Opaque", {-250, -60}, {360, 260}, "", glm::vec4(0.0f));
+  Image& clear = addImage("Clear", {250, -60}, {360, 260}, "", glm::vec4(0.0f));
+  runFrames(1);
+  draw();
+  const Picture without = picture;
+  const glm::vec4 panel(0.2f, 0.7f, 0.3f, 1.0f);
+  opaque.color = panel;
+  clear.color = glm::vec4(glm::vec3(panel), 0.5f);
+  draw();
+
+  const glm::ivec2 lo[] = {pixelOfUi("/Canvas/Opaque", {0, 1}), pixelOfUi("/Canvas/Clear", {0, 1})};
+  const glm::ivec2 hi[] = {pixelOfUi("/Canvas/Opaque", {1, 0}), pixelOfUi("/Canvas/Clear", {1, 0})};
+  auto inside = [&](int panel, glm::ivec2 p, int margin) {
+    return p.x >= lo[panel].x + margin && p.x <= hi[panel].x - margin && p.y >= lo[panel].y + margin &&
+           p.y <= hi[panel].y - margin;
+  };
+  const Colour solid(glm::round(panel * 255.0f));
+  int scene = 0, wrongOpaque = 0, wrongClear = 0, wrongOutside = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const Colour now = at({x, y}), before = without.at(x, y);
+      if (inside(0, {x, y}, 1)) {
+        wrongOpaque += !near(now, solid, 1);
+        scene += !near(before, solid, 40);  // the panel really hides something
+      } else if (inside(1, {x, y}, 1)) {
+        wrongClear += !near(now, Colour(glm::round(0.5f * glm::vec4(solid) + 0.5f * glm::vec4(before))), 2);
+      } else if (!inside(0, {x, y}, -1) && !inside(1, {x, y}, -1)) {
+        wrongOutside += now != before;
+      }
+    }
+  EXPECT_GT(scene, (hi[0].x - lo[0].x) * (hi[0].y - lo[0].y) / 2);
+  EXPECT_EQ(wrongOpaque, 0);
+  EXPECT_EQ(wrongClear, 0);
+  EXPECT_EQ(wrongOutside, 0);
+}
+
 // The UI pass draws a big circle's or rounded rectangle's inside apart from its outline band.
 // Seen through half transparency over an opaque backing, a pixel drawn twice or left out along a
 // seam between the pieces, or an inside drawn with less than full cover, would stand out from
 // its neighbours: every pixel two or more pixels inside the outline must be the same colour.
 TEST_F(ScreenshotTest, BigShapesFillTheirInsideEvenlyWithoutSeams) {
-  Entity& canvas = *scene().find("Canvas");
-  auto element = [&](const char* name, glm::vec2 position, glm::vec2 sizeDelta, const char* sprite, glm::vec4 colour) {
-    Entity& e = scene().createEntity(name, &canvas);
-    auto& r = e.addComponent<RectTransform>();
-    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = position;
-    r.sizeDelta = sizeDelta;
-    auto& image = e.addComponent<Image>();
-    image.sprite = sprite;
-    image.color = colour;
-  };
-  element("Backing", {0, 0}, {1700, 700}, "", {0.1f, 0.2f, 0.6f, 1.0f});
-  element("Tile", {-400, 0}, {700, 400}, "tile", {1.0f, 0.4f, 0.1f, 0.5f});
-  element("Disc", {450, 0}, {520, 420}, "disc", {0.9f, 0.9f, 0.2f, 0.5f});
+  addImage("Backing", {0, 0}, {1700, 700}, "", {0.1f, 0.2f, 0.6f, 1.0f});
+  addImage("Tile", {-400, 0}, {700, 400}, "tile", {1.0f, 0.4f, 0.1f, 0.5f});
+  addImage("Disc", {450, 0}, {520, 420}, "disc", {0.9f, 0.9f, 0.2f, 0.5f});
   runFrames(1);
   draw();
 
