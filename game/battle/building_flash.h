@@ -19,7 +19,7 @@ class BuildingFlash : public Component {
   static constexpr int kBuildingsAtOnce = 16;  // more struck within a cooldown go unlit
   static constexpr int kBodiesPerBuilding = 12;
 
-  float peak = 0.45f;     // "_Flash" at the blow; a monster's flash is 1
+  float peak = 0.025f;    // "_Flash" at the blow: a lift of about a third toward white; a monster's 1 is white
   float seconds = 0.2f;   // battle seconds it fades over
   float cooldown = 0.6f;  // battle seconds from one flash of a building to its next
 

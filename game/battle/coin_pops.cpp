@@ -16,8 +16,11 @@ namespace {
 constexpr glm::vec4 kCoinColour{1.0f, 0.784f, 0.239f, 1.0f};  // the counter icon's gold
 constexpr glm::vec4 kLabelColour{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr float kCoinSize = 64.0f;   // reference pixels, as the counter's icon
-constexpr float kPopHeight = 90.0f;  // reference pixels a coin rises before it flies
-constexpr float kBodyHeight = 0.3f;  // world units above the fallen monster's feet, under its number
+// A coin pops out at the fallen monster's feet and hops there, below its health bar, where the
+// numbers of its blows rise from: the two never cover each other.
+constexpr float kBelowFeet = 40.0f;  // reference pixels under the feet where it lands
+constexpr float kHopHeight = 16.0f;  // reference pixels it hops up and back before it flies
+constexpr float kJoinDistance = 240.0f;  // reference pixels: a pack of monsters across
 }  // namespace
 
 void CoinPops::fields(FieldVisitor& v) {
@@ -60,6 +63,7 @@ CoinPops::Coin& CoinPops::freeCoin() {
     auto* labelRect = label.shadow->entity().getComponent<RectTransform>();
     labelRect->pivot = {0.0f, 0.5f};
     labelRect->anchoredPosition = {kCoinSize * 0.5f + 8.0f, 0.0f};
+    e.setActive(false);  // until it pops: a kill may join another coin instead
     s.pool[s.made].rect = &rect;
     s.pool[s.made].label = label;
     return s.pool[s.made++];
@@ -71,29 +75,42 @@ void CoinPops::pop(const BountyPaid& paid) {
   const std::optional<Camera::ScreenMap> map = mainScreenMapOf(scene());
   if (!map) return;
   Coin& coin = freeCoin();
-  const auto from = layerPointOf(coin.rect->entity(), *map, paid.object.transform().position() + glm::vec3(0, kBodyHeight, 0));
-  if (!from) return;
-  coin.from = *from;
+  const auto at = layerPointOf(coin.rect->entity(), *map, paid.object.transform().position());
+  if (!at) return;
+  const glm::vec2 from = *at - glm::vec2(0.0f, kBelowFeet);
+  // Kills close to a coin still hopping join it (one blast's kills in a crowd pop one coin with
+  // their sum, not a heap of coins), under the lowest feet of them: below the crowd's numbers.
+  State& s = *state_;
+  for (int i = 0; i < s.made; ++i) {
+    Coin& near = s.pool[i];
+    if (near.rect && near.rect->entity().activeSelf() && near.age < popSeconds && glm::distance(near.from, from) < kJoinDistance) {
+      near.from.y = std::min(near.from.y, from.y);
+      near.coins += paid.coins;
+      near.label.setText("+" + std::to_string(near.coins));
+      return;
+    }
+  }
+  coin.from = from;
   coin.age = 0.0f;
-  coin.shown = ++state_->shownSoFar;
+  coin.coins = paid.coins;
+  coin.shown = ++s.shownSoFar;
   coin.label.setText("+" + std::to_string(paid.coins));
   coin.rect->entity().setActive(true);
   place(coin);
 }
 
 void CoinPops::place(Coin& coin) {
-  // It rises with a bounce, then speeds into the counter, shrinking to the icon's size.
+  // It hops with a bounce, then speeds into the counter, shrinking to the icon's size.
   glm::vec2 at;
   float scale = 1.0f;
   float labelAlpha = 1.0f;
   if (coin.age < popSeconds) {
     const float t = coin.age / popSeconds;
-    at = coin.from + glm::vec2(0.0f, kPopHeight * (1.0f - (1.0f - t) * (1.0f - t)));
+    at = coin.from + glm::vec2(0.0f, kHopHeight * 4.0f * t * (1.0f - t));
     scale = 0.6f + 0.4f * t + 0.3f * std::sin(3.14159265f * t);
   } else {
     const float t = std::min((coin.age - popSeconds) / flySeconds, 1.0f);
-    const glm::vec2 top = coin.from + glm::vec2(0.0f, kPopHeight);
-    at = glm::mix(top, counterPoint(), t * t);
+    at = glm::mix(coin.from, counterPoint(), t * t);
     scale = 1.0f - 0.2f * t;
     labelAlpha = 1.0f - t;
   }

@@ -1,9 +1,10 @@
 #pragma once
 // CoinPops: a kill's bounty seen going into the coins. When a kill's bounty is paid a coin pops
-// up where the monster fell, showing "+" and the coins, then flies into the coin counter's icon
-// and goes. The coins are a small pool of images made under this element (a full-screen layer
-// of the battle canvas, drawn over the top bar) and reused: the oldest is taken again when all
-// are flying.
+// out at the fallen monster's feet, below the numbers of its blows, showing "+" and the coins,
+// hops there, then flies into the coin counter's icon and goes; kills close to a coin still
+// hopping join it and its sum. The coins are a small pool of images made under
+// this element (a full-screen layer of the battle canvas, drawn over the top bar) and reused: the
+// oldest is taken again when all are flying.
 // Hooks: onCreate (hears the bounties), onFrame.
 
 #include <array>
@@ -26,7 +27,7 @@ class CoinPops : public Component {
   static constexpr int kPoolSize = 12;
 
   Ref<RectTransform> counter;  // the coin counter's icon the coins fly into
-  float popSeconds = 0.3f;     // battle seconds a coin rises where the monster fell
+  float popSeconds = 0.3f;     // battle seconds a coin hops where the monster fell
   float flySeconds = 0.55f;    // then to the counter
 
   void fields(FieldVisitor& v) override;
@@ -43,6 +44,7 @@ class CoinPops : public Component {
     Ref<RectTransform> rect;
     ShadowedText label;  // "+10"
     glm::vec2 from{0.0f};  // where it popped, in this layer's space
+    int coins = 0;         // the bounties it shows: kills close by while it hops join it
     float age = 0.0f;
     unsigned shown = 0;    // its place in the order of popping: the lowest is the oldest
   };

@@ -21,7 +21,7 @@ constexpr float kHeadHeight = 2.0f;  // above a struck object without a health b
 // Where the n-th number shows beside its point: five columns, three rows, so that a blast's
 // numbers over one crowd stand apart.
 glm::vec2 nudgeOf(unsigned n) {
-  return {(static_cast<float>(n % 5) - 2.0f) * 48.0f, static_cast<float>((n / 5) % 3) * 34.0f};
+  return {(static_cast<float>(n % 5) - 2.0f) * 72.0f, static_cast<float>((n / 5) % 3) * 46.0f};
 }
 
 // Where a number starts over what was struck: where its health bar stands, if it has one.

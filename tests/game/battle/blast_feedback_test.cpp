@@ -122,12 +122,12 @@ TEST_F(BlastFeedbackTest, ABuildingUnderConstantAttackFlashesFaintlyAtMostOncePe
     runFrames(1);
     float now = 0.0f;
     for (MeshRenderer* body : bodies) now = std::max(now, body->getFloat("_Flash"));
-    if (now > before + 0.2f) ++flashes;
+    if (now > before + 0.5f * flash.peak) ++flashes;
     brightest = std::max(brightest, now);
     before = now;
   }
-  EXPECT_GT(brightest, 0.2f) << "a blow shows";
-  EXPECT_LE(brightest, flash.peak) << "fainter than a monster's white";
+  EXPECT_GT(brightest, 0.5f * flash.peak) << "a blow shows";
+  EXPECT_LE(brightest, flash.peak);
   EXPECT_GE(flashes, 3);
   EXPECT_LE(flashes, static_cast<int>(3.0f / flash.cooldown) + 1) << "eighteen blows, no strobe";
   runSeconds(flash.cooldown);

@@ -15,6 +15,7 @@
 #include "game/battle/damage_numbers.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/landing_mark.h"
+#include "game/battle/layer_point.h"
 #include "game/events/battle_events.h"
 #include "tests/game/props/battle_fixture.h"
 
@@ -122,11 +123,16 @@ TEST_F(HitFeedbackTest, APaidKillsCoinRisesWhereTheMonsterFellAndFliesIntoTheCou
     EXPECT_EQ(coin.transform().child(0)->transform().child(0)->getComponent<Text>()->text, "+" + std::to_string(货币::Currency - before));
     const glm::vec2 popped(coin.getComponent<RectTransform>()->localPosition());
     const glm::vec2 counter = coins->counterPoint();
-    runSeconds(coins->popSeconds);
-    const glm::vec2 risen(coin.getComponent<RectTransform>()->localPosition());
-    EXPECT_GT(risen.y, popped.y + 40.0f) << "it pops up where the monster fell";
-    EXPECT_GT(glm::distance(risen, counter), 300.0f);
-    glm::vec2 last = risen;
+    const auto feet = layerPointOf(coin, *mainScreenMapOf(scene()), monster.transform().position());
+    ASSERT_TRUE(feet);
+    EXPECT_LT(popped.y, feet->y) << "below the feet, under the numbers rising over the head";
+    runSeconds(coins->popSeconds * 0.5);
+    const glm::vec2 hopped(coin.getComponent<RectTransform>()->localPosition());
+    EXPECT_GT(hopped.y, popped.y + 8.0f) << "it hops where the monster fell";
+    EXPECT_LT(hopped.y, feet->y + 10.0f);
+    runSeconds(coins->popSeconds * 0.5);
+    EXPECT_GT(glm::distance(hopped, counter), 300.0f);
+    glm::vec2 last = hopped;
     while (coin.activeSelf()) {
       last = glm::vec2(coin.getComponent<RectTransform>()->localPosition());
       runFrames(1);
