@@ -11,6 +11,7 @@
 
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/png_file.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/ui/canvas.h"
@@ -146,6 +147,42 @@ TEST_P(FeedbackDisplayTest, AKillsCoinHopsClearOfTheNumbersOfItsBlows) {
     if (frames == 8) closeUp("kill-coin", screenOf(kPackCentre));
     runFrames(1);
   }
+}
+
+// The effects a player has to tell apart, each in its own close-up (effect-*): the oil fire, the
+// frost of the ice bomb, the poison gas and the hallucination smoke, 0.6 s into each; and a
+// brute's death, half way through it.
+TEST_P(FeedbackDisplayTest, EachEffectShowsWhileItWorks) {
+  loadField();
+  struct Case {
+    const char* item;
+    const char* picture;
+  } cases[] = {{"油桶", "effect-fire"}, {"冰冻弹", "effect-frost"}, {"毒气木桶", "effect-gas"}, {"致幻烟雾弹", "effect-smoke"}};
+  float x = -30.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const glm::vec3 at = kPackCentre + glm::vec3(x += 15.0f, 0.0f, 0.0f);
+    Entity& carrier = dropAt(c.item, at);
+    std::vector<ParticleSystem*> effect;
+    for (int frame = 0; frame < 600 && effect.empty(); ++frame) {
+      runFrames(1);
+      for (ParticleSystem* p : carrier.getComponentsInChildren<ParticleSystem>())
+        if (p->isEmitting()) effect.push_back(p);
+    }
+    ASSERT_FALSE(effect.empty()) << "no effect played";
+    runSeconds(0.6);
+    EXPECT_TRUE(std::any_of(effect.begin(), effect.end(), [](ParticleSystem* p) { return !p->particles().empty(); }));
+    closeUp(c.picture, screenOf(glm::vec3(at.x, 1.0f, at.z)));
+  }
+
+  const glm::vec3 at = kPackCentre + glm::vec3(x + 15.0f, 0.0f, 0.0f);
+  Entity& brute = scene().instantiate(content->templateRoot("重甲蛮兵"), at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  dropAt("飞镖", at + glm::vec3(6.0f, 0.0f, 0.0f));  // only to bring the camera over it
+  runFrames(10);
+  auto& vitals = *brute.getComponent<怪物属性>();
+  vitals.hurt(vitals.hp, nullptr, HitKind::Prop);
+  runSeconds(0.5);
+  closeUp("effect-death", screenOf(at));
 }
 
 INSTANTIATE_TEST_SUITE_P(FeedbackScreens, FeedbackDisplayTest, ::testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1080, 2340)),
