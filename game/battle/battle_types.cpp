@@ -16,6 +16,7 @@
 #include "game/battle/zone_b_boss_defeat.h"
 #include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
+#include "game/battle/battle_guide.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_sound.h"
@@ -39,8 +40,9 @@ void registerGameBattleTypes() {
   registry.component<GameBox>("GameBox").method("Death", &GameBox::Death).method("DeathAni", &GameBox::DeathAni);
   registry.component<RandomBox>("RandomBox");
   registry.component<BattleHud>("BattleHud");
+  registry.component<BattleGuide>("BattleGuide");
   registry.component<BattleOutcome>("BattleOutcome").method("PlayOn", &BattleOutcome::PlayOn);
-  registry.component<ResultsPanel>("ResultsPanel");
+  registry.component<ResultsPanel>("ResultsPanel").method("NextZone", &ResultsPanel::NextZone);
   registry.component<BoxRewardLabel>("BoxRewardLabel");
   registry.component<BattleSound>("BattleSound");
   registry.component<DamageNumbers>("DamageNumbers");

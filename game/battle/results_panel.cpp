@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/entity.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/economy/wallet.h"
+#include "game/economy/zone_unlock.h"
+#include "game/item_bar/item_slot.h"
+#include "game/zones/zone_definition.h"
 
 namespace zd {
 
@@ -36,6 +41,8 @@ void ResultsPanel::fields(FieldVisitor& v) {
   field(v, "zoneReward", zoneReward);
   field(v, "summary", summary);
   field(v, "playOnButton", playOnButton);
+  field(v, "nextButton", nextButton);
+  field(v, "scenes", scenes);
 }
 
 void ResultsPanel::onEnable() {
@@ -46,6 +53,7 @@ void ResultsPanel::onEnable() {
   if (defeat && zoneReward) zoneReward->setActive(false);
   if (defeat && summary) summary->setActive(true);
   if (playOnButton) playOnButton->setActive(outcome->endless && !fell);
+  if (nextButton) nextButton->setActive(!openNextZone().empty());
   const int held = static_cast<int>(Timebar::Currentduration);
   if (title) {
     title->color = defeat ? kDefeatColour : kVictoryColour;
@@ -59,6 +67,31 @@ void ResultsPanel::onEnable() {
                                       : "最佳 " + starRow(outcome->bestStars());
   counted_ = 0.0f;
   showFigures();
+}
+
+SaveSystem* ResultsPanel::saveStore() {
+  Entity* store = scene().find(ActivateTtem::kSaveStoreName);
+  return store ? store->getComponent<SaveSystem>() : nullptr;
+}
+
+std::string ResultsPanel::openNextZone() {
+  const ZoneTable& zones = ZoneTable::of(scene());
+  const ZoneDefinition* here = zones.find(scene().name());
+  if (!here || here->next.empty()) return "";
+  SaveSystem* store = saveStore();
+  const ZoneProgress opened = store ? store->zones : ZoneProgress{};
+  const bool bossBeaten = store && store->allocation.isB_boos;
+  return zoneOpen(zones, here->next, opened, 货币::Currency, bossBeaten) ? here->next : "";
+}
+
+void ResultsPanel::NextZone() {
+  const std::string next = openNextZone();
+  if (next.empty() || !scenes) return;
+  if (SaveSystem* store = saveStore()) {
+    store->ChoiceGoods();
+    store->SaveUpdateGoods();
+  }
+  scenes->open(next);
 }
 
 void ResultsPanel::onFrame() {

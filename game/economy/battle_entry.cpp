@@ -31,16 +31,28 @@ void BattleEntry::onFrame() {
   if (pointerLeft_ <= 0.0f && pointer) pointer->setActive(false);
 }
 
+bool BattleEntry::barHoldsAnything() const {
+  return chosen && std::any_of(chosen->goodsList.begin(), chosen->goodsList.end(),
+                               [](const auto& record) { return record && record->goodsValue > 0; });
+}
+
 void BattleEntry::Enter(const std::string& sceneName) {
-  const bool anything = chosen && std::any_of(chosen->goodsList.begin(), chosen->goodsList.end(),
-                                              [](const auto& record) { return record && record->goodsValue > 0; });
-  if (!anything) {
+  if (!barHoldsAnything()) {
     Toasts::post("出战道具是空的：先点「我的道具」里的道具，再点「带入战斗」");
     if (pointer) pointer->setActive(true);
     pointerLeft_ = pointerSeconds;
     return;
   }
   if (scenes) scenes->open(sceneName);
+}
+
+void BattleEntry::StartGame() {
+  if (!scenes || barHoldsAnything()) return;
+  BattleRecords records = BattleRecords::load();
+  if (!records.zones.empty()) return;
+  records.of(kGuideScene);
+  records.save();
+  scenes->open(kGuideScene);
 }
 
 }  // namespace zd

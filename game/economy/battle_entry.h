@@ -2,8 +2,10 @@
 // BattleEntry: the lobby's way into a battle. A zone's button enters through it: with nothing on
 // the chosen-items bar (出战道具) it refuses, says so and points at the bar for a few seconds, so
 // no player starts a battle with nothing to drop; otherwise the zone's scene loads. The zone
-// list also shows the endless mode's longest time held (the battle records). Hooks:
-// onFirstFrame, onFrame.
+// list also shows the endless mode's longest time held (the battle records). A new player, one
+// with no battle recorded and nothing on the bar yet, goes from 开始游戏 to the guided first
+// battle of the training ground, which brings its own items; that visit is recorded, so later
+// starts open the zone list. Hooks: onFirstFrame, onFrame.
 
 #include <string>
 
@@ -26,10 +28,16 @@ class BattleEntry : public Component {
   void onFirstFrame() override;
   void onFrame() override;
 
+  static constexpr const char* kGuideScene = "训练场";
+
   // Loads the battle scene `sceneName`, unless the bar is empty.
   void Enter(const std::string& sceneName);
+  // 开始游戏: a new player's first goes to the guide; any other leaves the zone list to open.
+  void StartGame();
 
  private:
+  bool barHoldsAnything() const;
+
   float pointerLeft_ = 0.0f;
 };
 

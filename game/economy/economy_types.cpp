@@ -29,7 +29,9 @@ void registerGameEconomyTypes() {
       .order(LnitializeTheLobby::kOrder)
       .method("InitializeProps", &LnitializeTheLobby::InitializeProps);
   registry.component<Initial关卡>("Initial关卡").method("Up关卡", &Initial关卡::Up关卡);
-  registry.component<BattleEntry>("BattleEntry").method("Enter", &BattleEntry::Enter);
+  registry.component<BattleEntry>("BattleEntry")
+      .method("Enter", &BattleEntry::Enter)
+      .method("StartGame", &BattleEntry::StartGame);
   registry.component<PropPurchase>("PropPurchase")
       .method("Randomgoods", &PropPurchase::Randomgoods)
       .method("Buygoods", &PropPurchase::Buygoods);

@@ -18,6 +18,17 @@ void open(const Ref<Entity>& entry) {
 
 }  // namespace
 
+bool zoneOpen(const ZoneTable& zones, std::string_view zone, const ZoneProgress& opened, int coins, bool bossBeaten) {
+  const ZoneDefinition* record = zones.find(zone);
+  if (!record) return false;
+  const bool earned = record->unlock.opens(coins, bossBeaten);
+  if (zone == "B区") return earned || opened.B区;
+  if (zone == "A区") return earned || opened.A区;
+  if (zone == "S区") return earned || opened.S区;
+  if (zone == "C区") return earned || zoneOpen(zones, "B区", opened, coins, bossBeaten);
+  return true;
+}
+
 void Initial关卡::fields(FieldVisitor& v) {
   field(v, "c", c, kRequired);
   field(v, "b", b, kRequired);
@@ -49,11 +60,12 @@ void Initial关卡::Up关卡() {
     savesystem->zones = opened;
     savesystem->SaveZones();
   }
-  if (!earned("C区") && !opened.B区) return;
+  auto isOpen = [&](const char* zone) { return zoneOpen(zones, zone, opened, coins, bossBeaten); };
+  if (!isOpen("C区")) return;
   open(c);
-  if (opened.B区) open(b);
-  if (opened.A区) open(a);
-  if (opened.S区) open(s);
+  if (isOpen("B区")) open(b);
+  if (isOpen("A区")) open(a);
+  if (isOpen("S区")) open(s);
 }
 
 }  // namespace zd

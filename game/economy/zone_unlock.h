@@ -7,6 +7,7 @@
 //   again; S is recorded by a victory in zone A. C opens from 0 coins, or once B has been opened.
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/component.h"
@@ -14,6 +15,13 @@
 #include "game/save_store/save_system.h"
 
 namespace zd {
+
+struct ZoneTable;
+
+// Whether the lobby's entry to `zone` stands open with `coins` held, the zone B boss flag and the
+// zones recorded as opened: B, A and S by their rule or their record, C by its rule or once B is
+// open. A zone of no such entry (the endless mode, the training ground) is open; an unknown one is not.
+bool zoneOpen(const ZoneTable& zones, std::string_view zone, const ZoneProgress& opened, int coins, bool bossBeaten);
 
 class Initial关卡 : public Component {
  public:

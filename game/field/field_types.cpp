@@ -8,6 +8,7 @@
 #include "game/field/dissolve.h"
 #include "game/field/obstacle.h"
 #include "game/field/player_attacks.h"
+#include "game/field/training_stock.h"
 #include "game/field/tree.h"
 
 namespace zd {
@@ -16,6 +17,7 @@ void registerGameFieldTypes() {
   auto& registry = TypeRegistry::instance();
   registry.component<InitializeGame>("InitializeGame").order(InitializeGame::kExecutionOrder);
   registry.component<A区_destroy特效>("A区_destroy特效").method("Death特效", &A区_destroy特效::Death特效);
+  registry.component<TrainingStock>("TrainingStock").order(TrainingStock::kExecutionOrder);
   registry.component<Timebar>("Timebar");
   registry.component<Obstacle>("Obstacle");
   registry.component<BattleSpeed>("BattleSpeed")

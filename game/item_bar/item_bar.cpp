@@ -38,6 +38,7 @@ void Goods::onFirstFrame() {
 }
 
 void Goods::select(Entity& slot) {
+  ++selections_;
   if (go) go->setActive(false);
   go = markerOf(slot);
   if (go) go->setActive(true);

@@ -36,6 +36,8 @@ class Goods : public Component {
 
   // Shows `slot`'s marker (hiding the current one) and makes its item the placement's current one.
   void select(Entity& slot);
+  // Picks made so far, the first slot's preselection included.
+  int selections() const { return selections_; }
   // A slot's count text: the first Text on it or below it, inactive ones included.
   static Text* countTextOf(Entity& slot);
 
@@ -58,6 +60,8 @@ class Goods : public Component {
  private:
   void makeSlot(const PlayerGoods& record);
   std::vector<std::shared_ptr<PlayerGoods>>::iterator findRecord(const std::string& name);
+
+  int selections_ = 0;
 };
 
 }  // namespace zd

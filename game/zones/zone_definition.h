@@ -39,6 +39,7 @@ struct ZoneDefinition {
   bool zoneBObjectives = false;  // the boss that paid kills wake
   bool monstersKeepTemplateTargets = false;  // new monsters get no targets of the zone's
   bool endless = false;  // plays on past its victory and counts the time held
+  std::string next;      // the zone the results' 下一区 leads to once open; "" for none
 
   void fields(FieldVisitor& v) {
     field(v, "name", name);
@@ -49,6 +50,7 @@ struct ZoneDefinition {
     field(v, "zoneBObjectives", zoneBObjectives);
     field(v, "monstersKeepTemplateTargets", monstersKeepTemplateTargets);
     field(v, "endless", endless);
+    field(v, "next", next);
   }
 };
 

@@ -25,7 +25,10 @@ class LobbySceneTest : public GameSceneTest {
   }
   ~LobbySceneTest() override { AudioMixer::main().setFloat(AudioMixer::kMasterParameter, 0.0f); }
 
+  // A returning player's lobby: the guided first battle is behind them (its visit is recorded),
+  // so 开始游戏 opens the zone list.
   void SetUp() override {
+    writeSave(SaveFile::k战绩信息, R"({"zones":[{"zone":"训练场","stars":0,"seconds":0}]})");
     loadScene("大厅");
     runFrames(1);
   }

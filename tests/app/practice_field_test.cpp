@@ -178,8 +178,9 @@ TEST_F(PracticeFieldTest, AnEmptyBarTellsThePlayerToChooseItemsInTheLobbyUntilIt
       {"an empty choice", R"({"goodsList":[]})", true},
       {"two grenades chosen", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":2}]})", false},
   };
-  // The zones are made from the practice field and carry the same bar.
-  for (const char* battle : {"训练场", "C区", "B区", "A区", "S区", "无尽模式"}) {
+  // The zones are made from the practice field and carry the same bar; the practice field itself
+  // brings its own items to an empty bar.
+  for (const char* battle : {"C区", "B区", "A区", "S区", "无尽模式"}) {
     Storage::flush();  // the file is then not written again after its removal
     std::filesystem::remove(SaveFile::path(SaveFile::k选择物品信息));
     for (const Case& c : cases) {
@@ -242,7 +243,9 @@ TEST_F(PracticeFieldTest, AnItemUsedUpIsGreyedAndADropOrAPickOfItSaysSoAndCreate
 }
 
 TEST_F(PracticeFieldTest, ADropFromAnEmptyBarCreatesNothingAndSaysSo) {
-  play(R"({"goodsList":[]})");
+  writeSave(SaveFile::k选择物品信息, R"({"goodsList":[]})");
+  loadScene("C区");  // the practice field fills an empty bar with its own items
+  runFrames(1);
   click("/Canvas/投放");
   runFrames(1);
   EXPECT_TRUE(roots("道具载体").empty());
