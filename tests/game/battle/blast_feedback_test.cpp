@@ -1,6 +1,7 @@
 // Feedback of the big blasts and of the buildings in the shipped practice field: a grenade or a
 // missile dropped through the field's placement shakes the camera for an instant and leaves it
-// where it stood, a dart does not; pausing or the results stop a shake at once. A building under
+// where it stood, a dart does not; it is smaller on an upright phone; pausing or the results stop
+// a shake at once. A building under
 // constant attack flashes faintly, at most once per cooldown.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/building_flash.h"
@@ -73,6 +75,26 @@ TEST_F(BlastFeedbackTest, ABigBlastShakesTheCameraForAnInstantAndLeavesItWhereIt
     EXPECT_EQ(camera->localPosition, rest) << "back exactly where it stood";
     runSeconds(2.0);  // the blast's linger
   }
+}
+
+TEST_F(BlastFeedbackTest, AShakeIsSmallerOnAnUprightPhone) {
+  // The largest swing of the camera off its rest in a full-strength blast's shake.
+  const auto swing = [this] {
+    const glm::vec3 rest = camera->localPosition;
+    BattleEvents::of(scene()).blast.raise({camera->entity(), 1.0f});
+    float most = 0.0f;
+    while (runFrames(1), shake->shaking()) most = std::max(most, glm::distance(camera->localPosition, rest));
+    EXPECT_EQ(camera->localPosition, rest);
+    return most;
+  };
+  const float wide = swing();
+  Canvas::setScreenSize({1080.0f, 2340.0f});
+  runFrames(2);  // the camera takes its upright pose
+  const float upright = swing();
+  Canvas::setScreenSize(Canvas::kDefaultReference);
+  EXPECT_GT(wide, 0.1f);
+  EXPECT_GT(upright, 0.0f);
+  EXPECT_LE(upright, wide * 0.6f);
 }
 
 TEST_F(BlastFeedbackTest, PausingOrTheResultsStopAShakeAndPutTheCameraBack) {
