@@ -163,6 +163,24 @@ TEST_P(ScreenFitTest, TheLobbyAndItsZoneChoice) {
     if (at(z).activeInHierarchy()) expectThumbSized({z});
 }
 
+// The chest's reward (and the video's, in the same place) shows and rises clear of the countdown
+// and of the controls around it.
+TEST_P(ScreenFitTest, TheChestsRewardRisesClearOfTheControlsAroundIt) {
+  open("大厅");
+  runSeconds(1.5);  // the chest of a new profile is ready
+  const std::string panel = "/Canvas/奖励面板/";
+  const UiFrame chest = at(panel + "宝箱/领取按钮").getComponent<RectTransform>()->frame();
+  scene().system<UiSystem>().click(0, chest.toScreenPoint(chest.local.centre()));
+  runFrames(1);
+  ASSERT_TRUE(at(panel + "宝箱奖励/获取money特效").activeInHierarchy()) << where() << ": the chest paid nothing";
+  for (int step = 0; step < 40 && at(panel + "宝箱奖励/获取money特效").activeInHierarchy(); ++step) {
+    at(panel + "宝箱奖励/获取蓝宝石特效").setActive(true);  // the video's reward shows both
+    expectOnScreenAndApart({panel + "宝箱", panel + "宝箱/领取按钮", panel + "宝箱奖励/获取money特效",
+                            panel + "宝箱奖励/获取蓝宝石特效", panel + "广告/播放按钮", panel + "成就/领取成就"});
+    runSeconds(0.1);
+  }
+}
+
 TEST_P(ScreenFitTest, TheSignInScreen) {
   open("登录");
   at("/Canvas/登录对话框/面板").setActive(true);

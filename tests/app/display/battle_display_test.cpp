@@ -22,6 +22,8 @@
 #include "game/battle/crystal_spawner.h"
 #include "game/battle/healing_crystal.h"
 #include "game/battle/reward_box.h"
+#include "game/field/battle_clock.h"
+#include "game/item_bar/item_bar.h"
 #include "game/monsters/monster_vitals.h"
 #include "game/game_types.h"
 #include "tests/game/persistence/save_fixture.h"
@@ -187,6 +189,66 @@ TEST_P(BattleDisplayTest, ABoxAndACrystalReadAsWhatTheyAre) {
   EXPECT_EQ(label->getComponentInChildren<Text>()->text.rfind("+" + std::to_string(货币::Currency - coins) + " 金币", 0), 0u)
       << label->getComponentInChildren<Text>()->text;
   save("box-broken");
+}
+
+// The guide's hint, its 跳过 and its arrow lie on the screen apart from one another, the arrow
+// just over the middle of the control its hint names (or over the box to break); the results with
+// 下一区 keep their controls apart.
+TEST_P(BattleDisplayTest, TheGuidesArrowPointsAtItsControlAndNothingOverlaps) {
+  enter("训练场", R"({"goodsList":[]})");
+  for (Entity* root : scene().roots())
+    if (root->name == "怪物难度") scene().destroy(*root);
+  runFrames(2);
+  const auto rectOf = [&](const std::string& path) {
+    for (const UiElement& e : scene().system<UiSystem>().elements())
+      if (e.entity->path() == path) return e.screenRect;
+    ADD_FAILURE() << path << " is not drawn";
+    return UiRect{};
+  };
+  const auto apart = [](const UiRect& a, const UiRect& b) {
+    return a.min.x + a.size.x <= b.min.x || b.min.x + b.size.x <= a.min.x || a.min.y + a.size.y <= b.min.y ||
+           b.min.y + b.size.y <= a.min.y;
+  };
+  const UiRect screen{glm::vec2(0.0f), glm::vec2(size)};
+  const auto onScreen = [&](const UiRect& r) {
+    return r.min.x >= 0.0f && r.min.y >= 0.0f && r.max().x <= screen.size.x && r.max().y <= screen.size.y;
+  };
+  const auto check = [&](const std::string& state, const std::string& arrow, const std::string& control) {
+    const UiRect hint = rectOf("/Canvas/新手引导/提示");
+    const UiRect skip = rectOf("/Canvas/新手引导/跳过");
+    const UiRect pointer = rectOf(arrow);
+    for (const UiRect& r : {hint, skip, pointer}) EXPECT_TRUE(onScreen(r)) << state;
+    EXPECT_TRUE(apart(hint, skip)) << state;
+    EXPECT_TRUE(apart(hint, pointer)) << state;
+    EXPECT_TRUE(apart(skip, pointer)) << state;
+    EXPECT_TRUE(apart(hint, rectOf("/Canvas/顶栏"))) << state << ": the hint lies under the top bar";
+    const UiRect target = rectOf(control);
+    EXPECT_NEAR(pointer.centre().x, target.centre().x, target.size.x / 4.0f) << state << ": the arrow is over " << control;
+    EXPECT_GE(pointer.min.y, target.centre().y) << state << ": the arrow is above " << control;
+    EXPECT_LE(pointer.min.y, target.max().y + 60.0f) << state << ": the arrow is just above " << control;
+    save(state);
+  };
+  // The first hint goes once the view has moved, the second at a pick.
+  Transform& rig = at("/摄像机").transform();
+  rig.setPosition(rig.position() + glm::vec3(3.0f, 0.0f, 0.0f));
+  runFrames(2);
+  at("/Canvas/道具栏").getComponent<Goods>()->select(at("/Canvas/道具栏/导弹"));
+  runFrames(2);
+  check("guide-drop", "/Canvas/新手引导/指示", "/Canvas/投放");
+  // The drop made, the arrow floats over the box: aimed so that the next drop breaks it.
+  const glm::vec3 drop = at("/摄像机/放置点").transform().position();
+  at("/宝箱").transform().setPosition({drop.x + 3.0f, 1.2f, drop.z + 5.0f});
+  const UiFrame dropButton = at("/Canvas/投放").getComponent<RectTransform>()->frame();
+  scene().system<UiSystem>().click(0, dropButton.toScreenPoint(dropButton.local.centre()));
+  runFrames(3);
+  check("guide-box", "/Canvas/新手引导/物体指示", "/宝箱/标识/标签");
+
+  writeSave(SaveFile::k信息, R"({"存储币":10000,"存储蓝宝石":0})");  // zone B open
+  enter("C区", R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":3}]})");
+  Timebar::Currentduration = Timebar::kVictorySecond - 1.0f;
+  runSeconds(3.5);
+  ASSERT_TRUE(at("/Canvas/胜利/面板/下一区").activeInHierarchy());
+  expectLaidOut("results-next", "/Canvas/胜利/面板");
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleScreens, BattleDisplayTest, ::testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1080, 2340)),
