@@ -112,6 +112,7 @@ Entity& Scene::createEntity(std::string entityName, Entity* parent) {
 }
 
 void Scene::onEntityReparented(Entity& e) {
+  ++structureChanges_;
   std::erase(roots_, &e);
   if (!e.parent()) roots_.push_back(&e);
 }
@@ -207,6 +208,7 @@ std::vector<Entity*> Scene::findWithTag(std::string_view tag) const {
 // ---- component life ----
 
 void Scene::registerComponent(Component& c) {
+  ++structureChanges_;
   const TypeInfo& type = c.type();
   if (type.hasHook(HookBit::Frame)) frameHooks_.add(&c);
   if (type.hasHook(HookBit::FixedStep)) fixedHooks_.add(&c);
@@ -393,6 +395,7 @@ void Scene::freeRemovedComponents() {
     c->dead_ = true;
   }
   forgetDead();
+  ++structureChanges_;
   for (Component* c : removed) {
     auto& owned = c->entity_->components_;
     std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });

@@ -61,6 +61,9 @@ class Scene {
   Entity* findPath(std::string_view path) const;
   std::vector<Entity*> findWithTag(std::string_view tag) const;
   const std::vector<Entity*>& roots() const { return roots_; }
+  // Counts the changes to the components entities hold and to their parents, so that a system
+  // can keep what it found by walking them (a collider's body) until the count moves.
+  std::uint64_t structureChanges() const { return structureChanges_; }
   std::size_t entityCount() const { return entities_.size(); }
 
   // Scene-wide settings from content ("physics", "navigation", ...), null when absent.
@@ -164,6 +167,7 @@ class Scene {
   std::vector<Component*> startQueue_;
   std::vector<DelayedCall> delayed_;
   std::uint64_t nextSequence_ = 0;
+  std::uint64_t structureChanges_ = 0;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> orderedSystems_;
 };

@@ -79,7 +79,11 @@ BulletScene::~BulletScene() {
   }
 }
 
-void BulletScene::step(float dt) {
+void BulletScene::step(float dt, std::uint64_t structure) {
+  if (structure != structure_) {
+    structure_ = structure;
+    ++era_;
+  }
   syncBeforeStep();
   world_->stepSimulation(dt, 0);  // no sub-steps: exactly one step of dt
   writeBack();
@@ -128,6 +132,7 @@ void BulletScene::add(Rigidbody& rb) {
   b->rb = &rb;
   rb.state_.set(b.get());
   bodies_.push_back(std::move(b));
+  ++era_;
 }
 
 void BulletScene::remove(Rigidbody& rb) {
@@ -138,6 +143,7 @@ void BulletScene::remove(Rigidbody& rb) {
     if (p->attached && p->built.body == b) detach(*p);
   makeDynamic(*b, false);
   rb.state_.set(nullptr);
+  ++era_;
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyState>& s) { return s.get() == b; });
 }
 

@@ -67,6 +67,13 @@ struct ColliderProxy {
   ProxyShape built;
   WorldPose lastWorld;  // the entity's pose at the last sync; an equal one skips the placement
   glm::vec3 lastCenter{0.0f};
+  // What the last sync read beside the pose, so that a collider that neither moved nor changed
+  // skips the rest: the era it ran in (its owner and listeners hold while the era does), its
+  // owner and whether that was dynamic, and the collider's unscaled extents.
+  std::uint64_t syncedEra = 0;
+  BodyState* owner = nullptr;
+  bool ownerDynamic = false;
+  glm::vec3 extents{0.0f};
   btTransform pose;  // world pose of the shape (own object) or pose in the body (compound part)
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // null for a compound part
@@ -95,7 +102,9 @@ class BulletScene {
   explicit BulletScene(const LayerMatrix& layers);
   ~BulletScene();
 
-  void step(float dt);
+  // One step; `structure` is the scene's structureChanges() count, which keeps each collider's
+  // body and listeners as found until it moves.
+  void step(float dt, std::uint64_t structure);
   void add(Collider& c);
   void remove(Collider& c);
   void add(Rigidbody& rb);
@@ -113,7 +122,7 @@ class BulletScene {
   void syncSettings(BodyState& b);
   void syncPose(BodyState& b);
   void applyMass(BodyState& b);
-  void syncProxy(ColliderProxy& p, BodyState* owner);
+  void syncProxy(ColliderProxy& p);
   void attach(ColliderProxy& p, const ProxyShape& want, const WorldPose& world);
   void detach(ColliderProxy& p);
   void placeProxy(ColliderProxy& p, const WorldPose& world);
@@ -138,6 +147,9 @@ class BulletScene {
   std::vector<std::unique_ptr<ColliderProxy>> proxies_;
   std::vector<std::unique_ptr<BodyState>> bodies_;
   const TypeInfo* rigidbodyType_ = nullptr;
+  // Moves on when the scene's structure or the set of bodies changes; 0 is never current.
+  std::uint64_t era_ = 1;
+  std::uint64_t structure_ = 0;
   std::uint32_t nextId_ = 1;
   bool full_ = false;
   ContactTracker tracker_;

@@ -85,7 +85,7 @@ void BulletScene::syncBeforeStep() {
       remove(*p.collider);  // the last proxy moves to i
       continue;
     }
-    syncProxy(p, ownerOf(*p.collider));
+    syncProxy(p);
     ++i;
   }
   for (auto& b : bodies_)
@@ -95,9 +95,21 @@ void BulletScene::syncBeforeStep() {
     }
 }
 
-void BulletScene::syncProxy(ColliderProxy& p, BodyState* owner) {
+void BulletScene::syncProxy(ColliderProxy& p) {
   const Collider& c = *p.collider;
   const WorldPose world = worldPoseOf(c.entity());
+  // Not moved and nothing else changed: its Bullet object stands as it was built and placed.
+  if (p.attached && p.syncedEra == era_ && world == p.lastWorld && c.center == p.lastCenter &&
+      c.isTrigger == p.trigger && c.entity().layer == p.built.layer && c.extents() == p.extents &&
+      (p.owner && p.owner->dynamic) == p.ownerDynamic)
+    return;
+  if (p.syncedEra != era_) {
+    p.owner = ownerOf(c);
+    p.syncedEra = era_;
+  }
+  BodyState* owner = p.owner;
+  p.ownerDynamic = owner && owner->dynamic;
+  p.extents = c.extents();
   if (c.isTrigger != p.trigger) {
     if (p.attached) {
       // A different kind of pair from now on: the old pairs end silently and may enter anew.

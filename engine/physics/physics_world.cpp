@@ -6,11 +6,11 @@
 namespace zd {
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : bullet_(std::make_unique<BulletScene>(LayerMatrix::fromConfig(scene.config("physics")))) {}
+    : scene_(scene), bullet_(std::make_unique<BulletScene>(LayerMatrix::fromConfig(scene.config("physics")))) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::fixedStep(float dt) { bullet_->step(dt); }
+void PhysicsWorld::fixedStep(float dt) { bullet_->step(dt, scene_.structureChanges()); }
 
 const LayerMatrix& PhysicsWorld::layers() const { return bullet_->layers(); }
 glm::vec3 PhysicsWorld::gravity() const { return bullet_->gravity(); }

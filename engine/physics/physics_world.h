@@ -65,6 +65,7 @@ class PhysicsWorld final : public SceneSystem {
   void remove(Rigidbody& rb);
 
  private:
+  Scene& scene_;
   std::unique_ptr<BulletScene> bullet_;
 };
 

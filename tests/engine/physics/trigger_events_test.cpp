@@ -221,5 +221,39 @@ TEST_F(TriggerEventsTest, AResizedTriggerKeepsItsPairsAndReachesFurther) {
   EXPECT_THAT(takeLog(), UnorderedElementsAre("zone:stay:near", "near:stay:zone", "zone:enter:far", "far:enter:zone"));
 }
 
+// Two static colliders standing in each other never report; a body that comes to one of them
+// without either moving (added to it, or above it by a new parent) makes them a reported pair
+// from the next step, and taking the body away again leaves the pair.
+enum class Coming { OwnBody, NewParentWithABody };
+
+class ComingBodyTest : public PhysicsTest, public ::testing::WithParamInterface<Coming> {};
+
+TEST_P(ComingBodyTest, ABodyComingToAStandingColliderMakesItsPairReport) {
+  makeScene();
+  zone();
+  Entity& standing = thing("standing");
+  box(standing);
+  step(2);
+  EXPECT_THAT(takeLog(), IsEmpty());
+  Rigidbody* rb = nullptr;
+  if (GetParam() == Coming::OwnBody) {
+    rb = &body(standing, true);
+  } else {
+    Entity& carrier = thing("carrier", {3, 0, 0});
+    rb = &body(carrier, true);
+    standing.transform().setParent(&carrier);
+  }
+  step();
+  EXPECT_THAT(takeLog(), UnorderedElementsAre("zone:enter:standing", "standing:enter:zone"));
+  rb->setEnabled(false);  // two static colliders again: the pair is left
+  step();
+  EXPECT_THAT(takeLog(), UnorderedElementsAre("zone:exit:standing", "standing:exit:zone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, ComingBodyTest, ::testing::Values(Coming::OwnBody, Coming::NewParentWithABody),
+                         [](const auto& info) {
+                           return std::string(info.param == Coming::OwnBody ? "OwnBody" : "NewParentWithABody");
+                         });
+
 }  // namespace
 }  // namespace zd::test
