@@ -1,7 +1,8 @@
 // Every zone played through the executable, headless, for 370 s of battle: with the autoplay
 // player it is won with kills, coins and items used and buildings standing, and the coins it
-// reports are the ones in the wallet file; without drops the same battle ends worse; and one
-// seed plays the same battle twice.
+// reports are the ones in the wallet file; without drops the same battle ends worse, lost or
+// barely held; zones C and B over five seeds as docs/balance.md tables them; zone A left alone
+// falls before its victory; and one seed plays the same battle twice.
 
 #include <fstream>
 #include <future>
@@ -21,13 +22,12 @@ namespace {
 
 using nlohmann::json;
 
-// What a player carries into each zone at that stage of the game (as scripts/balance assumes).
-// Zone C's is the bar a first battle's coins buy: with the thirteen starters alone the drops
-// change what stands at the end less than one seed differs from the next. The endless mode,
-// which plays on past its victory, brings twice the later zones' bar.
+// What a player carries into each zone at that stage of the game (scripts/balance's loadouts).
+// Zone C's is the stocked bar a first battle's coins buy. The endless mode, which plays on past
+// its victory, brings twice the later zones' bar.
 std::string chosenFor(const std::string& zone) {
   const std::map<std::string, std::vector<std::pair<std::string, int>>> loadouts = {
-      {"C区", {{"手榴弹", 15}, {"鞭炮", 10}, {"地雷", 5}}},
+      {"C区", {{"手榴弹", 15}, {"鞭炮", 10}, {"地雷", 5}, {"剧烈燃烧弹", 6}, {"导弹", 4}}},
       {"B区", {{"手榴弹", 20}, {"地雷", 10}, {"导弹", 6}, {"鞭炮", 10}, {"剧烈燃烧弹", 6}}},
       {"S区", {{"手榴弹", 25}, {"地雷", 12}, {"导弹", 10}, {"剧烈燃烧弹", 10}, {"冰冻弹", 8}}},
       {"A区", {{"手榴弹", 30}, {"导弹", 12}, {"剧烈燃烧弹", 12}, {"冰冻弹", 10}, {"毒气木桶", 10}}},
@@ -89,12 +89,15 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
                                std::to_string(r["sapphiresHeld"].get<int>()) + "}");
 
   const json idle = withoutDrops.get();
-  // Zones S and A and the endless mode are lost when nobody defends them (docs/balance.md).
+  // Zones S and A and the endless mode are lost when nobody defends them, zones C and B lost or
+  // barely held (docs/balance.md).
   if (GetParam() == "S区" || GetParam() == "A区" || GetParam() == "无尽模式") {
     EXPECT_EQ(idle["result"], "defeat") << idle.dump();
     EXPECT_LT(idle["defeatSecond"].get<int>(), 360);
     EXPECT_EQ(idle["stars"], 0);
     EXPECT_TRUE(idle["victorySecond"].is_null());
+  } else {
+    EXPECT_LE(idle["stars"].get<int>(), 1) << idle.dump();
   }
   EXPECT_LT(idle["kills"].get<int>(), r["kills"].get<int>());
   EXPECT_TRUE(idle["buildings"].size() < r["buildings"].size() || healthLeft(idle) < healthLeft(r))
@@ -103,6 +106,46 @@ TEST_P(ZoneBattleTest, AutoplayWinsItAndWithoutDropsItEndsWorse) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, ZoneBattleTest, ::testing::Values("C区", "B区", "A区", "S区", "无尽模式"),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// The table of docs/balance.md for the first two zones, seeds 1-5: without a drop every battle is
+// lost or held with one star; with the autoplay player and the stocked bar every one is won, and
+// most of them with two or three stars.
+TEST(ZoneBattleBalance, ANeglectedFirstZoneIsLostOrBarelyHeldAndAPlayedOneEarnsItsStars) {
+  for (const std::string zone : {"C区", "B区"}) {
+    std::vector<std::future<json>> idle, played;
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+      idle.push_back(std::async(std::launch::async, [zone, seed] { return play(zone, seed, false).report; }));
+      played.push_back(std::async(std::launch::async, [zone, seed] { return play(zone, seed, true).report; }));
+    }
+    int wellPlayed = 0;
+    for (unsigned i = 0; i < 5; ++i) {
+      const json neglected = idle[i].get(), r = played[i].get();
+      EXPECT_TRUE(neglected["result"] == "defeat" || neglected["stars"].get<int>() <= 1) << zone << neglected.dump();
+      EXPECT_EQ(r["result"], "victory") << zone << r.dump();
+      EXPECT_GE(r["stars"].get<int>(), 1) << zone << r.dump();
+      wellPlayed += r["stars"].get<int>() >= 2;
+    }
+    EXPECT_GE(wellPlayed, 3) << zone;
+  }
+}
+
+// The black box, the zone that falls fastest when nobody defends it: zone A, without a
+// seed, a bar or a drop, is lost before its victory second.
+TEST(ZoneBattleDefeat, ZoneAWithoutDropsIsLostBeforeSecond360) {
+  TempDataDir data;
+  const std::string report = data.path() + "/../report.json";
+  const std::string command = std::string(ZD_EXE) + " --headless --scene A区 --seconds 370 --data-dir " + data.path() +
+                              " --report " + report + " 2>&1";
+  const auto [exitCode, out] = runCommand(command);
+  ASSERT_EQ(exitCode, 0) << out;
+  std::ifstream in(report);
+  const json r = json::parse(in, nullptr, false);
+  ASSERT_TRUE(r.is_object()) << "no report";
+  EXPECT_EQ(r["result"], "defeat") << r.dump();
+  EXPECT_LT(r["defeatSecond"].get<int>(), 360);
+  EXPECT_EQ(r["stars"], 0);
+  EXPECT_EQ(r["coinsGained"], 0) << "a defeat pays no completion reward, and no kill was the player's";
+}
 
 TEST(ZoneBattleEndless, ItPlaysOnPastItsVictoryWithKillsAfterSecond360) {
   const json r = play("无尽模式", 3, true, 600).report;
