@@ -194,9 +194,9 @@ def crystal(scale, light, dark, shard):
     m.cone(dark, "晶石", (0, 0, 0), (r, r, 1.05 * scale), rotation=(180, 0, 0), sides=6)
     for k in range(3):
         a = math.radians(40 + k * 120)
-        at = (0.55 * scale * math.cos(a), 0.55 * scale * math.sin(a), -0.35 * scale)
-        m.cone(shard, "晶石", at, (0.42 * scale, 0.42 * scale, 0.95 * scale),
-               rotation=(30 * math.sin(a), -30 * math.cos(a), 0), sides=5)
+        at = (0.5 * scale * math.cos(a), 0.5 * scale * math.sin(a), -0.2 * scale)
+        m.cone(shard, "晶石", at, (0.4 * scale, 0.4 * scale, 0.9 * scale),
+               rotation=(-22 * math.sin(a), 22 * math.cos(a), 0), sides=5)
     return m
 
 
@@ -209,6 +209,6 @@ def models():
     out = [(f"building-{k}.glb", b) for k, b in BUILDINGS.items()]
     out += [(f"tree-{k}.glb", b) for k, b in TREES.items()]
     out += [("rock.glb", rock), ("reward-box.glb", reward_box),
-            ("crystal-small.glb", lambda: crystal(1.0, "#4DD0E1", "#00838F", "#B2EBF2")),
-            ("crystal-large.glb", lambda: crystal(1.4, "#F06292", "#AD1457", "#F8BBD0"))]
+            ("crystal-small.glb", lambda: crystal(1.0, "#4DD0E1", "#00838F", "#26A8BC")),
+            ("crystal-large.glb", lambda: crystal(1.4, "#F06292", "#AD1457", "#D81B60"))]
     return out

@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     display->window->swap();
     const zd::RenderStats& stats = renderer.stats();
     std::printf("%s wave %d, battle seconds %d to %d: monsters %d to %d, %d died, %d prop blows; %d mesh renderers, "
-                "%d draw calls, %d particles, %d UI elements\n",
+                "%d draw calls, %d model triangles, %d particles, %d UI elements\n",
                 scene.c_str(), run.waves(), startSecond, run.battleSecond(), startMonsters, run.liveMonsters(),
                 run.deaths() - startDeaths, run.propHits() - startHits, stats.renderers, stats.drawCalls,
-                stats.particles, stats.uiElements);
+                stats.figureTriangles, stats.particles, stats.uiElements);
   }
   if (const char* shot = std::getenv("ZD_BENCH_SCREENSHOT")) {
     renderer.draw(drawn, size);
