@@ -130,8 +130,8 @@ TEST(ZoneBattleBalance, ANeglectedFirstZoneIsLostOrBarelyHeldAndAPlayedOneEarnsI
   }
 }
 
-// The black box, the zone that falls fastest when nobody defends it: zone A, without a
-// seed, a bar or a drop, is lost before its victory second.
+// The zone that falls fastest when nobody defends it, run from the command line as a player would:
+// zone A, without a seed, a bar or a drop, is lost before its victory second (at 258 s).
 TEST(ZoneBattleDefeat, ZoneAWithoutDropsIsLostBeforeSecond360) {
   TempDataDir data;
   const std::string report = data.path() + "/../report.json";
