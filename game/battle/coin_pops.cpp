@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/layer_point.h"
 
 namespace zd {
@@ -21,6 +22,11 @@ constexpr float kCoinSize = 64.0f;   // reference pixels, as the counter's icon
 constexpr float kBelowFeet = 40.0f;  // reference pixels under the feet where it lands
 constexpr float kHopHeight = 16.0f;  // reference pixels it hops up and back before it flies
 constexpr float kJoinDistance = 240.0f;  // reference pixels: a pack of monsters across
+constexpr int kLabelFont = 48;
+constexpr float kLabelGap = 8.0f;  // reference pixels between the coin and its sum
+constexpr float kPopScale = 1.25f;  // the coin's largest size in its hop, of its own
+constexpr float kStepDown = 24.0f;  // reference pixels a coin moves down at a time, out of the numbers' way
+constexpr int kMostStepsDown = 8;
 }  // namespace
 
 void CoinPops::fields(FieldVisitor& v) {
@@ -47,6 +53,27 @@ glm::vec2 CoinPops::counterPoint() const {
   return layer->frame().toLocalPoint(icon.toScreenPoint(icon.local.centre()));
 }
 
+UiRect CoinPops::hopBox(glm::vec2 from, int coins) {
+  const float half = kCoinSize * 0.5f * kPopScale;
+  int signs = 2;  // "+" and the first digit
+  for (int rest = coins / 10; rest > 0; rest /= 10) ++signs;
+  const float sum = 0.6f * kLabelFont * static_cast<float>(signs);
+  return {from - half, {2.0f * half + kLabelGap + sum, 2.0f * half + kHopHeight}};
+}
+
+bool CoinPops::covers(const UiRect& box, float after) const {
+  const State& s = *state_;
+  return std::any_of(s.pool.begin(), s.pool.begin() + s.made, [&](const Coin& c) {
+    return c.rect && c.rect->entity().activeSelf() && c.age + after < popSeconds && meets(hopBox(c.from, c.coins), box);
+  });
+}
+
+glm::vec2 CoinPops::clearOfNumbers(glm::vec2 from, int coins) const {
+  const DamageNumbers* numbers = siblingLayer<DamageNumbers>(entity());
+  for (int step = 0; numbers && step < kMostStepsDown && numbers->covers(hopBox(from, coins)); ++step) from.y -= kStepDown;
+  return from;
+}
+
 CoinPops::Coin& CoinPops::freeCoin() {
   State& s = *state_;
   for (int i = 0; i < s.made; ++i)
@@ -59,10 +86,10 @@ CoinPops::Coin& CoinPops::freeCoin() {
     image.sprite = "coin";
     image.color = kCoinColour;
     image.raycastTarget = false;
-    ShadowedText label = makeShadowedText(scene(), e, "数额", {160.0f, kCoinSize}, 48, TextAlignment::MiddleLeft);
+    ShadowedText label = makeShadowedText(scene(), e, "数额", {160.0f, kCoinSize}, kLabelFont, TextAlignment::MiddleLeft);
     auto* labelRect = label.shadow->entity().getComponent<RectTransform>();
     labelRect->pivot = {0.0f, 0.5f};
-    labelRect->anchoredPosition = {kCoinSize * 0.5f + 8.0f, 0.0f};
+    labelRect->anchoredPosition = {kCoinSize * 0.5f + kLabelGap, 0.0f};
     e.setActive(false);  // until it pops: a kill may join another coin instead
     s.pool[s.made].rect = &rect;
     s.pool[s.made].label = label;
@@ -84,15 +111,15 @@ void CoinPops::pop(const BountyPaid& paid) {
   for (int i = 0; i < s.made; ++i) {
     Coin& near = s.pool[i];
     if (near.rect && near.rect->entity().activeSelf() && near.age < popSeconds && glm::distance(near.from, from) < kJoinDistance) {
-      near.from.y = std::min(near.from.y, from.y);
       near.coins += paid.coins;
+      near.from = clearOfNumbers({near.from.x, std::min(near.from.y, from.y)}, near.coins);
       near.label.setText("+" + std::to_string(near.coins));
       return;
     }
   }
-  coin.from = from;
-  coin.age = 0.0f;
   coin.coins = paid.coins;
+  coin.from = clearOfNumbers(from, coin.coins);
+  coin.age = 0.0f;
   coin.shown = ++s.shownSoFar;
   coin.label.setText("+" + std::to_string(paid.coins));
   coin.rect->entity().setActive(true);

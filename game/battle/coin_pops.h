@@ -1,8 +1,9 @@
 #pragma once
 // CoinPops: a kill's bounty seen going into the coins. When a kill's bounty is paid a coin pops
-// out at the fallen monster's feet, below the numbers of its blows, showing "+" and the coins,
-// hops there, then flies into the coin counter's icon and goes; kills close to a coin still
-// hopping join it and its sum. The coins are a small pool of images made under
+// out at the fallen monster's feet, below the numbers of its blows (lower still where a number
+// of the sibling layer, DamageNumbers, shows there), showing "+" and the coins, hops there, then
+// flies into the coin counter's icon and goes; kills close to a coin still hopping join it and
+// its sum. The coins are a small pool of images made under
 // this element (a full-screen layer of the battle canvas, drawn over the top bar) and reused: the
 // oldest is taken again when all are flying.
 // Hooks: onCreate (hears the bounties), onFrame.
@@ -38,6 +39,9 @@ class CoinPops : public Component {
   int flying() const;
   // The point a coin ends at: the counter's icon, in this layer's space.
   glm::vec2 counterPoint() const;
+  // Whether a coin still hopping `after` seconds from now covers `box` (in this layer's space)
+  // with its hop and its sum.
+  bool covers(const UiRect& box, float after) const;
 
  private:
   struct Coin {
@@ -58,6 +62,10 @@ class CoinPops : public Component {
   void pop(const BountyPaid& paid);
   Coin& freeCoin();
   void place(Coin& coin);
+  // The box a coin popped at `from` takes while it hops, with its sum.
+  static UiRect hopBox(glm::vec2 from, int coins);
+  // `from`, or below it as far as needed to hop clear of the numbers showing.
+  glm::vec2 clearOfNumbers(glm::vec2 from, int coins) const;
 
   RuntimeState<State> state_;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/world_follower.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/coin_pops.h"
 #include "game/battle/layer_point.h"
 
 namespace zd {
@@ -18,11 +19,14 @@ constexpr glm::vec4 kBlowColour{1.0f, 0.9f, 0.45f, 1.0f};    // blasts, fire, sp
 constexpr glm::vec4 kPoisonColour{0.55f, 1.0f, 0.45f, 1.0f};  // poison's ticks
 constexpr float kHeadHeight = 2.0f;  // above a struck object without a health bar to go by
 
-// Where the n-th number shows beside its point: five columns, three rows, so that a blast's
-// numbers over one crowd stand apart.
-glm::vec2 nudgeOf(unsigned n) {
-  return {(static_cast<float>(n % 5) - 2.0f) * 72.0f, static_cast<float>((n / 5) % 3) * 46.0f};
-}
+constexpr float kGap = 8.0f;  // reference pixels kept between two numbers, or a number and a coin
+constexpr int kWaySamples = 6;  // moments of a number's way up checked for meetings
+// The places a new number may take over its monster are whole steps of its own width and
+// height (plus the gap) up and aside, nearest first, never down: a newer number rises faster
+// than the older ones about it (they are slowing at the top), so it only draws away from those
+// below it.
+constexpr int kMostColumnsAside = 3;
+constexpr int kMostRowsUp = 4;
 
 // Where a number starts over what was struck: where its health bar stands, if it has one.
 glm::vec3 headOf(Entity& struck) {
@@ -39,6 +43,13 @@ void DamageNumbers::fields(FieldVisitor& v) {
 
 void DamageNumbers::onCreate() {
   state_->hits = BattleEvents::of(scene()).hit.connect([this](const MonsterHit& hit) { show(hit); });
+}
+
+bool DamageNumbers::covers(const UiRect& box) const {
+  const State& s = *state_;
+  return std::any_of(s.pool.begin(), s.pool.begin() + s.made, [&](const Number& n) {
+    return n.label.shadow && n.label.shadow->entity().activeSelf() && meets(boxAround(n.centre, n.ink), box);
+  });
 }
 
 int DamageNumbers::showing() const {
@@ -64,21 +75,76 @@ void DamageNumbers::show(const MonsterHit& hit) {
   n.at = headOf(hit.target);
   n.age = 0.0f;
   n.shown = ++state_->shownSoFar;
-  n.nudge = nudgeOf(n.shown);
-  n.label.setText(std::to_string(amount));
+  const std::string digits = std::to_string(amount);
+  n.ink = {0.6f * static_cast<float>(fontSize * digits.size()), 0.8f * static_cast<float>(fontSize)};
+  n.label.setText(digits);
   n.label.setColour(hit.kind == HitKind::Poison ? kPoisonColour : kBlowColour);
   n.label.shadow->entity().setActive(true);
-  if (const auto map = mainScreenMapOf(scene())) place(n, *map);
+  const auto map = mainScreenMapOf(scene());
+  if (!map) return;
+  n.nudge = clearNudge(n, *map);
+  place(n, *map);
+}
+
+std::optional<glm::vec2> DamageNumbers::pathPoint(const Number& n, float age, const Camera::ScreenMap& map) const {
+  // Quick to rise, slowing at the top.
+  const float t = std::min(age / seconds, 1.0f);
+  const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));
+  return layerPointOf(n.label.shadow->entity(), map, n.at + glm::vec3(0.0f, up, 0.0f));
+}
+
+glm::vec2 DamageNumbers::clearNudge(const Number& n, const Camera::ScreenMap& map) const {
+  const State& s = *state_;
+  const CoinPops* coins = siblingLayer<CoinPops>(entity());
+  // The new number's way up and the boxes of the others at the same moments of theirs.
+  std::array<glm::vec2, kWaySamples> way{};
+  std::array<std::array<UiRect, kPoolSize>, kWaySamples> others{};
+  std::array<int, kWaySamples> otherCount{};
+  for (int j = 0; j < kWaySamples; ++j) {
+    const float after = seconds * static_cast<float>(j) / kWaySamples;
+    const auto point = pathPoint(n, after, map);
+    if (!point) return glm::vec2(0.0f);  // off the camera: it does not show
+    way[j] = *point;
+    for (int i = 0; i < s.made; ++i) {
+      const Number& o = s.pool[i];
+      if (&o == &n || !o.label.shadow || !o.label.shadow->entity().activeSelf() || o.age + after >= seconds) continue;
+      if (const auto at = pathPoint(o, o.age + after, map)) others[j][otherCount[j]++] = boxAround(*at + o.nudge, o.ink);
+    }
+  }
+  const auto meetingsAt = [&](glm::vec2 nudge) {
+    int meetings = 0;
+    for (int j = 0; j < kWaySamples; ++j) {
+      const UiRect box = boxAround(way[j] + nudge, n.ink + 2.0f * kGap);
+      meetings += static_cast<int>(std::count_if(others[j].begin(), others[j].begin() + otherCount[j],
+                                                 [&](const UiRect& o) { return meets(o, box); }));
+      if (coins && coins->covers(box, seconds * static_cast<float>(j) / kWaySamples)) ++meetings;
+    }
+    return meetings;
+  };
+  const glm::vec2 step = n.ink + kGap;
+  glm::vec2 best(0.0f);
+  int fewest = -1;
+  for (int distance = 0; distance <= kMostColumnsAside + kMostRowsUp; ++distance)
+    for (int column = 0; column <= std::min(distance, kMostColumnsAside); ++column)
+      for (const int side : {-1, 1}) {
+        const int row = distance - column;
+        if (row > kMostRowsUp || (column == 0 && side > 0)) continue;
+        const glm::vec2 nudge = glm::vec2(static_cast<float>(side * column), static_cast<float>(row)) * step;
+        const int meetings = meetingsAt(nudge);
+        if (meetings == 0) return nudge;
+        if (fewest < 0 || meetings < fewest) fewest = meetings, best = nudge;
+      }
+  return best;  // a crowd too thick for every place: the one that meets the fewest
 }
 
 void DamageNumbers::place(Number& n, const Camera::ScreenMap& map) {
-  // Quick to rise, slowing at the top; it fades over the second half.
-  const float t = n.age / seconds;
-  const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));
-  n.label.text->color.a = n.label.shadow->color.a = std::clamp(2.0f - 2.0f * t, 0.0f, 1.0f);
-  const auto point = layerPointOf(n.label.shadow->entity(), map, n.at + glm::vec3(0.0f, up, 0.0f));
+  // It fades over the second half of its way.
+  n.label.text->color.a = n.label.shadow->color.a = std::clamp(2.0f - 2.0f * n.age / seconds, 0.0f, 1.0f);
+  const auto point = pathPoint(n, n.age, map);
   auto* rect = n.label.shadow->entity().getComponent<RectTransform>();
-  if (point && rect) rect->setLocalPosition(glm::vec3(*point + n.nudge, 0.0f));
+  if (!point || !rect) return;
+  n.centre = *point + n.nudge;
+  rect->setLocalPosition(glm::vec3(n.centre, 0.0f));
 }
 
 void DamageNumbers::onFrame() {

@@ -1,12 +1,14 @@
 #pragma once
 // DamageNumbers: the health a blow takes, shown where it lands. Each hit of the battle raises a
-// number over the monster or box struck, which floats up and fades, then goes; numbers raised
-// together (a blast in a crowd) are set apart side by side. The numbers are a small pool of texts
-// made under this element (a full-screen layer of the battle canvas) and reused: the oldest is
-// taken again when all are showing.
+// number over the monster or box struck, which floats up and fades, then goes. The numbers never
+// cover each other nor a kill's coin hopping on the sibling layer (CoinPops): a new number
+// whose way up would meet one of them is set up or aside, into the nearest free place over its
+// monster. The numbers are a small pool of texts made under this element (a full-screen layer of
+// the battle canvas) and reused: the oldest is taken again when all are showing.
 // Hooks: onCreate (hears the hits), onFrame.
 
 #include <array>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +17,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/battle/shadowed_text.h"
 #include "game/events/battle_events.h"
 
@@ -34,12 +37,16 @@ class DamageNumbers : public Component {
 
   // The numbers showing now.
   int showing() const;
+  // Whether a number showing now puts its ink on `box` (in this layer's space).
+  bool covers(const UiRect& box) const;
 
  private:
   struct Number {
     ShadowedText label;
-    glm::vec3 at{0.0f};  // the world point it rose from
-    glm::vec2 nudge{0.0f};  // reference pixels aside, apart from the numbers raised with it
+    glm::vec3 at{0.0f};     // the world point it rose from
+    glm::vec2 nudge{0.0f};  // reference pixels up or aside, clear of the other numbers and the coins
+    glm::vec2 ink{0.0f};    // the size of its digits, reference pixels
+    glm::vec2 centre{0.0f};  // where it shows now, in this layer's space
     float age = 0.0f;
     unsigned shown = 0;  // its place in the order of showing: the lowest is the oldest
   };
@@ -52,6 +59,10 @@ class DamageNumbers : public Component {
 
   void show(const MonsterHit& hit);
   void place(Number& n, const Camera::ScreenMap& map);  // rises and fades it to its age
+  // Where `n` rises from at `age` seconds old, before its nudge; none off the camera.
+  std::optional<glm::vec2> pathPoint(const Number& n, float age, const Camera::ScreenMap& map) const;
+  // The nudge that keeps the new number `n` clear of the others and the coins all its way up.
+  glm::vec2 clearNudge(const Number& n, const Camera::ScreenMap& map) const;
   Number& freeNumber();
 
   RuntimeState<State> state_;

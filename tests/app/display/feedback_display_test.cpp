@@ -2,7 +2,8 @@
 // skipped without a display) at a wide and a tall phone shape: a grenade dropped through the
 // field's own placement onto a pack of the shipped monsters. The landing mark shows under the
 // falling carrier, the blast shakes the picture, lights the monsters and raises their numbers,
-// and a lone kill's coin hops clear of the numbers of its blows. With ZD_SCREENSHOT_DIR set, close-ups of those moments are written
+// which stand apart on the screen all their way up and clear of the coins hopping under them, as
+// a lone kill's coin hops clear of the numbers of its blows. With ZD_SCREENSHOT_DIR set, close-ups of those moments are written
 // there (docs/screenshots/, scripts/feedback_pictures).
 
 #include <algorithm>
@@ -114,13 +115,24 @@ TEST_P(FeedbackDisplayTest, AGrenadesMarkBlowsAndCoinsReadApartOnTheScreen) {
   EXPECT_TRUE(shake.shaking()) << "the blast shakes the picture";
   closeUp("hit", screenOf(kPackCentre));
 
-  // The coin of the crowd's kills, hopping under them.
-  for (frames = 0; frames < 120 && coins.flying() == 0; ++frames) runFrames(1);
-  ASSERT_GT(coins.flying(), 0) << "no kill paid a coin";
-  runFrames(8);
-  const std::vector<UiRect> shown = inkOf("金币");
-  ASSERT_FALSE(shown.empty());
-  closeUp("coin-pop", shown.front().min + shown.front().size * 0.5f);
+  // The blast's numbers over the crowd stand apart all their way up, and clear of the coin of its
+  // kills hopping under them.
+  int most = 0, coinFrames = 0;
+  for (frames = 0; frames < 180 && coinFrames <= 8; ++frames) {
+    const std::vector<UiRect> blows = inkOf("伤害数字");
+    most = std::max(most, static_cast<int>(blows.size()));
+    for (std::size_t i = 0; i < blows.size(); ++i)
+      for (std::size_t j = i + 1; j < blows.size(); ++j) EXPECT_FALSE(overlap(blows[i], blows[j])) << "frame " << frames;
+    std::vector<UiRect> coin = inkOf("金币");
+    const std::vector<UiRect> sum = inkOf("数额");
+    coin.insert(coin.end(), sum.begin(), sum.end());
+    for (const UiRect& b : blows)
+      for (const UiRect& c : coin) EXPECT_FALSE(overlap(b, c)) << "frame " << frames;
+    if (coins.flying() > 0 && ++coinFrames == 8) closeUp("coin-pop", coin.front().min + coin.front().size * 0.5f);
+    runFrames(1);
+  }
+  EXPECT_GE(most, 5) << "the blast struck a crowd";
+  ASSERT_GT(coinFrames, 8) << "no kill paid a coin";
 }
 
 TEST_P(FeedbackDisplayTest, AKillsCoinHopsClearOfTheNumbersOfItsBlows) {
