@@ -1,10 +1,12 @@
 // Feedback on screen in a battle of the shipped practice field: an item dropped through the
 // field's placement component onto a pack of the shipped monsters raises a number over each
-// monster it hurts, which floats up, fades and goes, and lights each body white for an instant;
-// a paid kill pops a coin where the monster fell that flies into the coin counter.
+// monster it hurts, which floats up, fades and goes, clear of the other numbers showing, and
+// lights each body white for an instant; a paid kill pops a coin where the monster fell that
+// flies into the coin counter.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,6 +103,33 @@ TEST_F(HitFeedbackTest, MoreBlowsThanThePoolTakeTheOldestNumbersAgain) {
       << "no number made past the pool";
   EXPECT_EQ(texts.count("1"), 0u) << "the oldest went first";
   EXPECT_EQ(texts.count(std::to_string(DamageNumbers::kPoolSize + 5)), 1u) << "the newest shows";
+}
+
+// Blows coming one after another on a monster and its neighbour (a fire's ticks, poison, a
+// blast) raise numbers that never cover each other all their way up, in this layer's space: a
+// number's digits take 0.6 of its font size across and 0.8 of it high.
+TEST_F(HitFeedbackTest, BlowsInQuickSuccessionRaiseNumbersThatNeverCoverEachOther) {
+  Entity* struck[] = {pack[0].monster.get(), pack[1].monster.get()};
+  for (Entity* m : struck) m->getComponent<怪物属性>()->hp = 1e6f;
+  const float font = static_cast<float>(numbers->fontSize);
+  int most = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 6 == 0) {
+      const float amounts[] = {9.0f, 40.0f, 125.0f};
+      struck[frame % 12 == 0]->getComponent<怪物属性>()->hurt(amounts[frame % 3], nullptr,
+                                                           frame % 18 == 0 ? HitKind::Poison : HitKind::Prop);
+    }
+    runFrames(1);
+    std::vector<UiRect> boxes;
+    for (Text* t : shownTexts()) {
+      const glm::vec2 centre(t->entity().parent()->getComponent<RectTransform>()->localPosition());
+      boxes.push_back(boxAround(centre, {0.6f * font * static_cast<float>(t->text.size()), 0.8f * font}));
+    }
+    most = std::max(most, static_cast<int>(boxes.size()));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(meets(boxes[i], boxes[j])) << "frame " << frame;
+  }
+  EXPECT_GE(most, 6) << "the numbers showed together";
 }
 
 TEST_F(HitFeedbackTest, APaidKillsCoinRisesWhereTheMonsterFellAndFliesIntoTheCounter) {
