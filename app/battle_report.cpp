@@ -113,8 +113,9 @@ void BattleReport::watchBattle(Scene& scene) {
     if (outcome_->defeatSecond() >= 0) defeatSecond_ = outcome_->defeatSecond();
   }
   buildingsLeft_.clear();
+  // A fallen building fades out over a few frames: health below zero is down, not standing.
   for (const Ref<Obstacle>& b : buildings_)
-    if (standing(b)) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
+    if (standing(b) && b->obstacleHp >= 0.0f) buildingsLeft_.emplace_back(b->entity().name, b->obstacleHp);
 
   // The live count is the spawn director's, the figure its cap holds; reward boxes carry the
   // same tag and are counted apart.

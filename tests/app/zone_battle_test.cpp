@@ -146,6 +146,7 @@ TEST(ZoneBattleDefeat, ZoneAWithoutDropsIsLostBeforeSecond360) {
   EXPECT_LT(r["defeatSecond"].get<int>(), 360);
   EXPECT_EQ(r["stars"], 0);
   EXPECT_EQ(r["coinsGained"], 0) << "a defeat pays no completion reward, and no kill was the player's";
+  EXPECT_EQ(r["buildings"].size(), 0u) << "the last building, fading out, is listed as standing: " << r.dump();
 }
 
 TEST(ZoneBattleEndless, ItPlaysOnPastItsVictoryWithKillsAfterSecond360) {
