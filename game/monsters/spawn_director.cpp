@@ -102,10 +102,11 @@ Entity* 怪物难度::spawnOne(bool& placed) {
 
 void 怪物难度::Szenemy() {
   // A monster whose point sampling failed stays where its template stands and a further one is
-  // tried, up to kFurtherTries times; the later monsters are placed under the parent first.
+  // tried, up to kFurtherTries times and never past the cap; the later monsters are placed under
+  // the parent first.
   std::vector<Entity*> created;
   bool placed = false;
-  for (int attempt = 0; attempt <= kFurtherTries && !placed; ++attempt) {
+  for (int attempt = 0; attempt <= kFurtherTries && !placed && enemyvalue < liveCap; ++attempt) {
     Entity* monster = spawnOne(placed);
     if (!monster) break;
     created.push_back(monster);

@@ -12,8 +12,8 @@
 // SpawnState, which no content reaches and which a copy of the director starts afresh.
 //
 // Limits: a node whose pool is empty spawns nothing (one log line per node); after a failed
-// nav-mesh sample at most kFurtherTries further monsters are tried in one tick (one log line
-// when they all fail).
+// nav-mesh sample at most kFurtherTries further monsters are tried in one tick, and none once the
+// live count reaches the cap (one log line when they all fail).
 
 #include <cstdint>
 #include <map>

@@ -312,6 +312,23 @@ TEST_F(DirectorTest, FailedSamplesCountEveryMonsterAndStopAfterTenFurtherTries) 
   EXPECT_EQ(log.count("10 further tries"), 2u);
 }
 
+TEST_F(DirectorTest, FurtherTriesStopAtTheCap) {
+  field("test", false);
+  Entity& island = scene().createEntity("Island");
+  island.transform().localPosition = {500, -0.1f, 500};
+  island.addComponent<NavSurface>().size = {4, 0.2f, 4};
+  怪物难度& d = director({node(0, 250, {{walker, 1}})});
+  d.liveCap = 15;
+  ticks(4);
+  EXPECT_EQ(怪物难度::enemyvalue, 11);
+  ticks(4);
+  EXPECT_EQ(怪物难度::enemyvalue, 15) << "the second spawn's tries end at the cap";
+  EXPECT_EQ(liveSpawned(), 15u);
+  EXPECT_EQ(log.count("10 further tries"), 1u);
+  ticks(20);
+  EXPECT_EQ(怪物难度::enemyvalue, 15);
+}
+
 TEST_F(DirectorTest, APartlyCoveredFieldCountsTheFailedFirstMonstersToo) {
   field("test", false);
   Entity& patch = scene().createEntity("Patch");
