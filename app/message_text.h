@@ -13,5 +13,8 @@ constexpr std::size_t kMaxQuotedBytes = 80;
 
 // `text` in double quotes, cut to kMaxQuotedBytes.
 std::string quoted(std::string_view text);
+// The same for a string: without it, a file that sees <iomanip> would call std::quoted instead
+// (found through the argument's namespace, and a closer match than the string_view).
+inline std::string quoted(const std::string& text) { return quoted(std::string_view(text)); }
 
 }  // namespace zd
