@@ -253,7 +253,7 @@ TEST_F(PracticeFieldTest, ADropFromAnEmptyBarCreatesNothingAndSaysSo) {
   EXPECT_FALSE(at("/Canvas/道具栏/用完提示").activeSelf()) << "no slot is used up";
 }
 
-TEST_F(PracticeFieldTest, GrenadesDroppedOnACrystalShowItsHealthThenBreakItAndItHealsNoMore) {
+TEST_F(PracticeFieldTest, GrenadesDroppedOnACrystalShowItsHealthThenBreakIt) {
   play(R"({"goodsList":[{"goodsName":"手榴弹","goodsValue":3}]})");
   for (const char* quiet : {"怪物难度", "恢复晶石生成器"})
     for (Entity* e : roots(quiet)) scene().destroy(*e);

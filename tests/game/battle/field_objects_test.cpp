@@ -85,6 +85,24 @@ TEST_F(CrystalTest, SomethingNotAnEnemyOrWithoutAHealthBarLeavesTheCrystal) {
   EXPECT_FLOAT_EQ(vitalsOf(ally).hp, 10.0f);
 }
 
+TEST_F(CrystalTest, ABrokenCrystalHealsNoMoreWhileItShattersAndLeavesTheCount) {
+  Random恢复晶石::value晶石 = 0;
+  Entity& crystal = crystalAt({10, 0, 10}, 30.0f);
+  Ref<Entity> alive(&crystal);
+  crystal.addComponent<怪物属性>().hp = 0.0f;  // broken by a blast
+  step();
+  Entity& m = woundedMonster({30, 0, 30}, 10.0f);
+  step();
+  m.transform().localPosition = {10, 0, 10};
+  step(2);
+  EXPECT_FLOAT_EQ(vitalsOf(m).hp, 10.0f) << "a broken crystal heals nobody";
+  EXPECT_TRUE(alive) << "it shatters for a moment";
+  EXPECT_EQ(Random恢复晶石::value晶石, 1);
+  runSeconds(1.5, Time::kFixedStep);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Random恢复晶石::value晶石, 0) << "it left the field";
+}
+
 TEST_F(CrystalTest, TheSpawnerMakesOneEveryTenSecondsUntilTwentyOneAreCountedThenWaitsForAPickUp) {
   Random恢复晶石& s = spawner();
   runSeconds(9.9, Time::kFixedStep);
