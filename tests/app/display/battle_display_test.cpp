@@ -237,7 +237,7 @@ TEST_P(BattleDisplayTest, TheGuidesArrowPointsAtItsControlAndNothingOverlaps) {
   check("guide-drop", "/Canvas/新手引导/指示", "/Canvas/投放");
   // The drop made, the arrow floats over the box: aimed so that the next drop breaks it.
   const glm::vec3 drop = at("/摄像机/放置点").transform().position();
-  at("/宝箱").transform().setPosition({drop.x + 3.0f, 1.2f, drop.z + 5.0f});
+  at("/宝箱").transform().setPosition({drop.x + 5.0f, 1.2f, drop.z + 2.0f});
   const UiFrame dropButton = at("/Canvas/投放").getComponent<RectTransform>()->frame();
   scene().system<UiSystem>().click(0, dropButton.toScreenPoint(dropButton.local.centre()));
   runFrames(3);
