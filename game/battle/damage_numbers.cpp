@@ -39,6 +39,7 @@ void DamageNumbers::fields(FieldVisitor& v) {
   field(v, "seconds", seconds);
   field(v, "rise", rise);
   field(v, "fontSize", fontSize);
+  field(v, "sumSeconds", sumSeconds);
 }
 
 void DamageNumbers::onCreate() {
@@ -71,19 +72,46 @@ DamageNumbers::Number& DamageNumbers::freeNumber() {
 void DamageNumbers::show(const MonsterHit& hit) {
   const int amount = static_cast<int>(std::lround(hit.amount));
   if (amount <= 0) return;
+  const glm::vec4 colour = hit.kind == HitKind::Poison ? kPoisonColour : kBlowColour;
+  const auto map = mainScreenMapOf(scene());
+  if (Number* rising = risingOver(hit.target, colour)) {
+    const glm::vec2 inkBefore = rising->ink;
+    rising->amount += amount;
+    write(*rising);
+    // Wider digits may reach a neighbour: find the sum a clear place again.
+    if (map && rising->ink.x > inkBefore.x) rising->nudge = clearNudge(*rising, *map);
+    return;
+  }
   Number& n = freeNumber();
+  n.target = Ref<Entity>(&hit.target);
+  n.amount = amount;
+  n.colour = colour;
   n.at = headOf(hit.target);
   n.age = 0.0f;
   n.shown = ++state_->shownSoFar;
-  const std::string digits = std::to_string(amount);
-  n.ink = {0.6f * static_cast<float>(fontSize * digits.size()), 0.8f * static_cast<float>(fontSize)};
-  n.label.setText(digits);
-  n.label.setColour(hit.kind == HitKind::Poison ? kPoisonColour : kBlowColour);
+  write(n);
   n.label.shadow->entity().setActive(true);
-  const auto map = mainScreenMapOf(scene());
   if (!map) return;
   n.nudge = clearNudge(n, *map);
   place(n, *map);
+}
+
+DamageNumbers::Number* DamageNumbers::risingOver(const Entity& target, const glm::vec4& colour) {
+  State& s = *state_;
+  for (int i = 0; i < s.made; ++i) {
+    Number& n = s.pool[i];
+    if (n.label.shadow && n.label.shadow->entity().activeSelf() && n.target.get() == &target && n.colour == colour &&
+        n.age < sumSeconds)
+      return &n;
+  }
+  return nullptr;
+}
+
+void DamageNumbers::write(Number& n) {
+  const std::string digits = std::to_string(n.amount);
+  n.ink = {0.6f * static_cast<float>(fontSize * digits.size()), 0.8f * static_cast<float>(fontSize)};
+  n.label.setText(digits);
+  n.label.setColour(n.colour);
 }
 
 std::optional<glm::vec2> DamageNumbers::pathPoint(const Number& n, float age, const Camera::ScreenMap& map) const {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ TEST_F(HitFeedbackTest, AGrenadesBlowsRaiseNumbersThatFloatUpFadeAndGo) {
 TEST_F(HitFeedbackTest, MoreBlowsThanThePoolTakeTheOldestNumbersAgain) {
   auto& vitals = *pack[0].monster->getComponent<怪物属性>();
   vitals.hp = 1e6f;
+  numbers->sumSeconds = 0.0f;  // every blow a number of its own
   for (int i = 1; i <= DamageNumbers::kPoolSize + 5; ++i) vitals.hurt(static_cast<float>(i), nullptr, HitKind::Prop);
   runFrames(1);
   std::map<std::string, int> texts;
@@ -103,6 +105,29 @@ TEST_F(HitFeedbackTest, MoreBlowsThanThePoolTakeTheOldestNumbersAgain) {
       << "no number made past the pool";
   EXPECT_EQ(texts.count("1"), 0u) << "the oldest went first";
   EXPECT_EQ(texts.count(std::to_string(DamageNumbers::kPoolSize + 5)), 1u) << "the newest shows";
+}
+
+// A cloud's ticks on one monster add up in one number while it is young; a blow after that, or
+// of poison, raises a number of its own.
+TEST_F(HitFeedbackTest, TicksOnOneMonsterAddUpInOneNumberWhileItIsYoung) {
+  auto& vitals = *pack[0].monster->getComponent<怪物属性>();
+  vitals.hp = 1e6f;
+  for (int tick = 0; tick < 3; ++tick) {
+    vitals.hurt(4.0f, nullptr, HitKind::Prop);
+    runFrames(1);
+  }
+  vitals.hurt(6.0f, nullptr, HitKind::Poison);
+  runFrames(1);
+  std::multiset<std::string> texts;
+  for (Text* t : shownTexts()) texts.insert(t->text);
+  EXPECT_EQ(texts, (std::multiset<std::string>{"12", "6"}));
+  runSeconds(numbers->sumSeconds + 0.05);
+  vitals.hurt(4.0f, nullptr, HitKind::Prop);
+  runFrames(1);
+  texts.clear();
+  for (Text* t : shownTexts()) texts.insert(t->text);
+  EXPECT_EQ(texts.count("4"), 1u) << "a blow after the sum's time raises a new number";
+  EXPECT_EQ(texts.count("12"), 1u);
 }
 
 // Blows coming one after another on a monster and its neighbour (a fire's ticks, poison, a
