@@ -36,20 +36,10 @@ class BattleFlowTest : public GameSceneTest {
     loadScene(zone);
     runFrames(1);
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
-  bool shown(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    return e && e->activeInHierarchy();
-  }
   void click(const std::string& path) {
     const UiFrame frame = at(path).getComponent<RectTransform>()->frame();
     scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
   }
-  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
   BattleOutcome& outcome() { return *at("/战斗控制").getComponent<BattleOutcome>(); }
   // The clock a second before victory, as if the battle had been held that long.
   void nearlyHeld() { Timebar::Currentduration = Timebar::kVictorySecond - 1.0f; }

@@ -33,15 +33,6 @@ class BattleGuideTest : public GameSceneTest {
   }
   ~BattleGuideTest() override { Time::setScale(1.0f); }
 
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
-  bool shown(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    return e && e->activeInHierarchy();
-  }
   glm::vec2 centreOf(const std::string& path) {
     const UiFrame frame = at(path).getComponent<RectTransform>()->frame();
     return frame.toScreenPoint(frame.local.centre());
@@ -50,7 +41,6 @@ class BattleGuideTest : public GameSceneTest {
     scene().system<UiSystem>().click(0, centreOf(path));
     runFrames(1);
   }
-  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
   // A fresh profile: every save file gone.
   void clearSaves() {
     Storage::flush();

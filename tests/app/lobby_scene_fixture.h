@@ -32,18 +32,12 @@ class LobbySceneTest : public GameSceneTest {
     loadScene("大厅");
     runFrames(1);
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
   // Presses and releases the pointer on the centre of the entity's rectangle.
   void click(Entity& e) {
     const UiFrame frame = e.getComponent<RectTransform>()->frame();
     scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
   }
   void click(const std::string& path) { click(at(path)); }
-  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
   Entity& tile(const std::string& name) { return at("/Canvas/道具面板/道具格/" + name); }
   Goods& bar() { return *at("/Canvas/已选道具").getComponent<Goods>(); }
   std::vector<std::string> offers() {

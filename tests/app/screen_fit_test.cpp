@@ -40,11 +40,6 @@ class ScreenFitTest : public GameSceneTest, public ::testing::WithParamInterface
     loadScene(name);
     runFrames(2);
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
   ScreenRect rectOf(const std::string& path) {
     const UiFrame f = at(path).getComponent<RectTransform>()->frame();
     const auto corners = f.screenCorners();

@@ -32,10 +32,6 @@ class SignInSceneTest : public GameSceneTest {
     Application::clearQuitRequest();
     TaskQueue::clear();
   }
-  bool shown(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    return e && e->activeInHierarchy();
-  }
   void click(const std::string& path) {
     Entity* e = scene().findPath(path);
     ASSERT_TRUE(e) << path;

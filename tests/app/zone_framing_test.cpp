@@ -43,11 +43,6 @@ class ZoneFramingTest : public GameSceneTest, public ::testing::WithParamInterfa
     loadScene(GetParam());
     runFrames(2);
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    if (!e) ADD_FAILURE() << path;
-    return *e;
-  }
   Box rectOf(const Entity& e) {
     Box b;
     for (glm::vec2 c : e.getComponent<RectTransform>()->frame().screenCorners()) b.add(c);

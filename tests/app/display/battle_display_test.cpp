@@ -65,12 +65,6 @@ class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInter
     }
     runSeconds(2.0);  // the figures count up
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
-  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
   // The descendant at `path` below `root` ("/标识/血条") is active in the hierarchy.
   static bool shown(const std::string& path, Entity& root) {
     Entity* e = &root;

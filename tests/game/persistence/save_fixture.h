@@ -74,6 +74,19 @@ class GameSceneTest : public SceneTest {
   }
   ~GameSceneTest() override { LocalClock::set({}); }
 
+  // The element at `path` in the running scene; a failure of the test when it is not there.
+  Entity& at(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    EXPECT_TRUE(e) << path;
+    return *e;
+  }
+  // Whether the element at `path` is there and showing.
+  bool shown(const std::string& path) {
+    Entity* e = scene().findPath(path);
+    return e && e->activeInHierarchy();
+  }
+  std::string textOf(const std::string& path) { return at(path).getComponent<Text>()->text; }
+
   void pinClock(SystemTime t) {
     LocalClock::set([t] { return t; });
   }
