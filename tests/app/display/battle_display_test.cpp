@@ -26,27 +26,21 @@
 #include "game/item_bar/item_bar.h"
 #include "game/monsters/monster_vitals.h"
 #include "game/game_types.h"
+#include "tests/app/display/drawn_screen.h"
 #include "tests/game/persistence/save_fixture.h"
 
 namespace zd::test {
 namespace {
 
-class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+class BattleDisplayTest : public DrawnScreen<GameSceneTest> {
  protected:
   void SetUp() override {
     registerGameTypes();
     Random恢复晶石::value晶石 = 0;
-    std::string error;
-    window = GlWindow::open({.title = "battle", .width = GetParam().x, .height = GetParam().y, .vsync = false}, error);
-    if (!window) GTEST_SKIP() << "no display: " << error;
-    size = window->drawableSize();
-    if (size != GetParam()) GTEST_SKIP() << "the display is smaller than " << GetParam().x << "x" << GetParam().y;
-    ASSERT_TRUE(sprites.load(std::string(ZD_TEST_CONTENT_DIR) + "/sprites.json", error)) << error;
-    Canvas::setScreenSize(glm::vec2(size));
-    renderer = std::make_unique<Renderer>(sprites);
+    openScreen("battle");
   }
   void TearDown() override {
-    Canvas::setScreenSize(Canvas::kDefaultReference);
+    DrawnScreen::TearDown();
     Time::setScale(1.0f);
   }
 
@@ -123,11 +117,6 @@ class BattleDisplayTest : public GameSceneTest, public ::testing::WithParamInter
     const std::string name = std::string(dir) + "/" + state + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
     EXPECT_TRUE(writePng(name, renderer->readPixels(size), error)) << error;
   }
-
-  std::unique_ptr<GlWindow> window;
-  SpriteRegistry sprites;
-  std::unique_ptr<Renderer> renderer;
-  glm::ivec2 size{0};
 };
 
 TEST_P(BattleDisplayTest, ThePauseMenuAndTheResultsOfADefeatAndOfAVictoryAreLaidOut) {

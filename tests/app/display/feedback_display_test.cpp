@@ -21,6 +21,7 @@
 #include "game/battle/damage_numbers.h"
 #include "game/battle/landing_mark.h"
 #include "game/battle/screen_shake.h"
+#include "tests/app/display/drawn_screen.h"
 #include "tests/game/props/battle_fixture.h"
 
 namespace zd::test {
@@ -28,19 +29,11 @@ namespace {
 
 const glm::vec3 kPackCentre{0.0f, 0.0f, -25.0f};  // open ground of 训练场
 
-class FeedbackDisplayTest : public FieldTest, public ::testing::WithParamInterface<glm::ivec2> {
+class FeedbackDisplayTest : public DrawnScreen<FieldTest> {
  protected:
   void SetUp() override {
-    std::string error;
-    window = GlWindow::open({.title = "feedback", .width = GetParam().x, .height = GetParam().y, .vsync = false}, error);
-    if (!window) GTEST_SKIP() << "no display: " << error;
-    size = window->drawableSize();
-    if (size != GetParam()) GTEST_SKIP() << "the display is smaller than " << GetParam().x << "x" << GetParam().y;
-    ASSERT_TRUE(sprites.load(std::string(ZD_TEST_CONTENT_DIR) + "/sprites.json", error)) << error;
-    Canvas::setScreenSize(glm::vec2(size));
-    renderer = std::make_unique<Renderer>(sprites);
+    openScreen("feedback");
   }
-  void TearDown() override { Canvas::setScreenSize(Canvas::kDefaultReference); }
 
   // Where the shown elements named `name` put their ink on the screen: an image its rectangle, a
   // text of digits and signs about 0.6 of its font size a character wide and 0.8 of it high, set
@@ -83,11 +76,6 @@ class FeedbackDisplayTest : public FieldTest, public ::testing::WithParamInterfa
     const auto at = Camera::main(scene())->worldToScreen(world, glm::vec2(size));
     return at ? *at : glm::vec2(size) * 0.5f;
   }
-
-  std::unique_ptr<GlWindow> window;
-  glm::ivec2 size{0};
-  SpriteRegistry sprites;
-  std::unique_ptr<Renderer> renderer;
 };
 
 bool overlap(const UiRect& a, const UiRect& b) {

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/colour_contrast.h"
 #include "game/rewards/hue_cycle_text.h"
+#include "tests/app/display/drawn_screen.h"
 #include "tests/app/lobby_scene_fixture.h"
 
 namespace zd::test {
@@ -45,20 +46,13 @@ Picture halved(const Picture& p) {
   return out;
 }
 
-class LobbyDisplayTest : public LobbySceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+class LobbyDisplayTest : public DrawnScreen<LobbySceneTest> {
  protected:
   void SetUp() override {
-    std::string error;
-    window = GlWindow::open({.title = "lobby", .width = GetParam().x, .height = GetParam().y, .vsync = false}, error);
-    if (!window) GTEST_SKIP() << "no display: " << error;
-    size = window->drawableSize();
-    if (size != GetParam()) GTEST_SKIP() << "the display is smaller than " << GetParam().x << "x" << GetParam().y;
-    ASSERT_TRUE(sprites.load(std::string(ZD_TEST_CONTENT_DIR) + "/sprites.json", error)) << error;
-    Canvas::setScreenSize(glm::vec2(size));
+    openScreen("lobby");
+    if (!renderer) return;  // skipped: nothing to draw on
     LobbySceneTest::SetUp();
-    renderer = std::make_unique<Renderer>(sprites);
   }
-  void TearDown() override { Canvas::setScreenSize(Canvas::kDefaultReference); }
 
   Picture draw() {
     renderer->draw(&scene(), size);
@@ -124,10 +118,6 @@ class LobbyDisplayTest : public LobbySceneTest, public ::testing::WithParamInter
     EXPECT_TRUE(writePng(name, wide ? halved(withTexts) : withTexts, error)) << error;
   }
 
-  std::unique_ptr<GlWindow> window;
-  SpriteRegistry sprites;
-  std::unique_ptr<Renderer> renderer;
-  glm::ivec2 size{0};
   Picture withTexts, withoutTexts;
 };
 
