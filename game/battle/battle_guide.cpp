@@ -97,9 +97,11 @@ void BattleGuide::pointAt(const RectTransform* control) {
   const Entity* area = pointer->entity().parent();
   const RectTransform* parent = area ? area->getComponent<RectTransform>() : nullptr;
   if (!control || !parent) return;
-  // Over the middle of the control's top edge, in the screen-wide parent's space.
+  // Over the middle of the control's top edge, in the screen-wide parent's space; on the stick's
+  // handle, inside its ring, as above the ring lies the item bar on an upright screen.
   const UiFrame frame = control->frame();
-  const glm::vec2 top = frame.toScreenPoint({frame.local.centre().x, frame.local.max().y});
+  const float y = control == stick.get() ? frame.local.centre().y : frame.local.max().y;
+  const glm::vec2 top = frame.toScreenPoint({frame.local.centre().x, y});
   const glm::vec2 at = parent->frame().toLocalPoint(top);
   const float bob = kBobHeight * (0.5f + 0.5f * std::sin(bob_ * kBobSpeed));
   pointer->anchoredPosition = at + glm::vec2(0.0f, kArrowGap + bob);

@@ -211,6 +211,9 @@ TEST_P(BattleDisplayTest, TheGuidesArrowPointsAtItsControlAndNothingOverlaps) {
     EXPECT_LE(pointer.min.y, target.max().y + 60.0f) << state << ": the arrow is just above " << control;
     save(state);
   };
+  // The first hint's arrow stands over the stick, clear of the item bar above it.
+  check("guide-stick", "/Canvas/新手引导/指示", "/Canvas/摇杆");
+  EXPECT_TRUE(apart(rectOf("/Canvas/新手引导/指示"), rectOf("/Canvas/道具栏"))) << "the arrow meets the item bar";
   // The first hint goes once the view has moved, the second at a pick.
   Transform& rig = at("/摄像机").transform();
   rig.setPosition(rig.position() + glm::vec3(3.0f, 0.0f, 0.0f));
