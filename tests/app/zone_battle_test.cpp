@@ -44,7 +44,7 @@ struct Battle {
 };
 
 Battle play(const std::string& zone, unsigned seed, bool autoplay, int seconds = 370) {
-  TempDataDir data;
+  TempDataFolder data;  // played on several threads at once
   std::ofstream(data.path() + "\\选择物品信息.json") << chosenFor(zone);
   const std::string report = data.path() + "/../report.json";
   const std::string command = std::string(ZD_EXE) + " --headless --scene " + zone + " --seconds " +

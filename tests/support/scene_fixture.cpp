@@ -47,7 +47,7 @@ FileSizeLimit::~FileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-TempDataDir::TempDataDir() {
+TempDataFolder::TempDataFolder() {
   static std::atomic<int> counter{0};
   // Where every process has the same id (WebAssembly under node), a random number tells them apart.
   static const unsigned process = std::random_device{}();
@@ -58,13 +58,17 @@ TempDataDir::TempDataDir() {
   fs::remove_all(parent);
   fs::create_directories(parent / "data");
   path_ = (parent / "data").string();
-  Storage::setDataPath(path_);
 }
+
+TempDataFolder::~TempDataFolder() {
+  std::error_code ec;
+  fs::remove_all(fs::path(path_).parent_path(), ec);
+}
+
+TempDataDir::TempDataDir() { Storage::setDataPath(path()); }
 
 TempDataDir::~TempDataDir() {
   Storage::flush();  // no write of the test lands after the folder is gone
-  std::error_code ec;
-  fs::remove_all(fs::path(path_).parent_path(), ec);
 }
 
 SceneTest::SceneTest()

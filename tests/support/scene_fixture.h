@@ -45,15 +45,26 @@ class FileSizeLimit {
   unsigned long previous_;
 };
 
-// A fresh, empty data directory for one test, set as Storage's data path and removed after.
-class TempDataDir {
+// A fresh, empty data directory for a game the test starts as a child process, removed after.
+// It leaves Storage alone, so tests may make them on several threads at once.
+class TempDataFolder {
  public:
-  TempDataDir();
-  ~TempDataDir();
+  TempDataFolder();
+  ~TempDataFolder();
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
+};
+
+// A fresh data directory for one test, set as Storage's data path (a process-wide setting, so
+// made on the test's own thread only).
+class TempDataDir : public TempDataFolder {
+ public:
+  TempDataDir();
+  ~TempDataDir();
 };
 
 // A runtime with one scene, stepped at 60 frames a second.
