@@ -47,6 +47,11 @@ class PracticeFieldTest : public GameSceneTest {
     loadScene("训练场");
     runFrames(1);
   }
+  // For the checks of the clock, the boxes and the results, which no monster changes: the
+  // field's six minutes then take a fraction of the time.
+  void removeMonsters() {
+    for (Entity* director : roots("怪物难度")) scene().destroy(*director);
+  }
   Entity& at(const std::string& path) {
     Entity* e = scene().findPath(path);
     EXPECT_TRUE(e) << path;
@@ -66,6 +71,7 @@ class PracticeFieldTest : public GameSceneTest {
 
 TEST_F(PracticeFieldTest, AtThreeHundredSixtySecondsVictoryShowsTheClockIsFullAndTheSunHasSetItsEnd) {
   play();
+  removeMonsters();
   Entity& victory = at("/Canvas/胜利");
   while (Timebar::Currentduration < 359.0f) runFrames(30);
   EXPECT_FALSE(victory.activeSelf());
@@ -82,6 +88,7 @@ TEST_F(PracticeFieldTest, AtThreeHundredSixtySecondsVictoryShowsTheClockIsFullAn
 
 TEST_F(PracticeFieldTest, BoxesAppearAtTheirSecondsAndTheSpawnerGoesAfterTheLast) {
   play();
+  removeMonsters();
   const std::vector<int> times = at("/宝箱生成器").getComponent<RandomBox>()->boxtimes;
   ASSERT_FALSE(times.empty());
   const std::size_t placed = roots("宝箱").size();
@@ -96,8 +103,7 @@ TEST_F(PracticeFieldTest, BoxesAppearAtTheirSecondsAndTheSpawnerGoesAfterTheLast
 
 TEST_F(PracticeFieldTest, BrokenBoxesPayIntoTheWalletFileAndTheResultCountsUpToTheCoinsGained) {
   play();
-  // No monsters: the house must stand at victory for its reward.
-  for (Entity* director : roots("怪物难度")) scene().destroy(*director);
+  removeMonsters();  // the house must stand at victory for its reward
   auto& wallet = *at("/Canvas/顶栏/大厅金钱Text ").getComponent<货币>();
   std::vector<Ref<Entity>> broken;  // weak: a later box may take a freed box's address
   while (Timebar::Currentduration < 130.0f) {
@@ -303,6 +309,7 @@ TEST_F(PracticeFieldTest, TheAvatarWalkingIntoTheBoxPushesItAway) {
 
 TEST_F(PracticeFieldTest, LeavingFromTheVictoryScreenGivesBackNormalSpeed) {
   play();
+  removeMonsters();
   click("/Canvas/顶栏/快进");
   while (!at("/Canvas/胜利").activeSelf()) runFrames(30);
   runSeconds(6.0);  // at double speed the house reward is done sooner
