@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -224,6 +225,7 @@ void Scene::activateComponent(Component& c) {
   }
   if (c.enabled_ && !c.enableSent_ && c.entity().activeInHierarchy() && !c.entity().destroying_) {
     c.enableSent_ = true;
+    ++enablesSent_;
     c.onEnable();
   }
 }
@@ -255,24 +257,31 @@ void Scene::start() {
 // ---- frame phases ----
 
 void Scene::runFirstFrames() {
-  if (startQueue_.empty()) return;
+  // A waiting component can start only once it is enabled and active, which sends its onEnable.
+  if (startQueue_.empty() && enablesSent_ == enablesAtLastStart_) return;
+  enablesAtLastStart_ = enablesSent_;
+  // The ones still waiting are in order from earlier frames: only the new ones are sorted, then
+  // merged in after waiting ones of the same order, as one stable sort of them all would place them.
+  auto byOrder = [](Component* a, Component* b) { return orderOf(a) < orderOf(b); };
+  std::stable_sort(startQueue_.begin(), startQueue_.end(), byOrder);
   std::vector<Component*> queue;
-  queue.swap(startQueue_);
-  std::stable_sort(queue.begin(), queue.end(), [](Component* a, Component* b) { return orderOf(a) < orderOf(b); });
-  std::vector<Component*> waiting;
+  queue.reserve(waitingToStart_.size() + startQueue_.size());
+  std::merge(waitingToStart_.begin(), waitingToStart_.end(), startQueue_.begin(), startQueue_.end(),
+             std::back_inserter(queue), byOrder);
+  startQueue_.clear();
+  waitingToStart_.clear();
   for (Component* c : queue) {
     if (c->dead_ || c->started_) continue;
     if (!c->created_ || !c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      waitingToStart_.push_back(c);
       continue;
     }
     c->started_ = true;
     c->refreshRunsHooks();
     if (c->type().hasHook(HookBit::FirstFrame)) c->onFirstFrame();
   }
-  // Components created during this phase start next frame, after the ones still waiting.
-  waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
-  startQueue_.swap(waiting);
+  // Components created during this phase are in startQueue_: they start next frame, after the
+  // ones still waiting.
 }
 
 void Scene::runFixedStep(float dt) {
@@ -409,6 +418,7 @@ void Scene::forgetDead() {
   std::erase_if(fixedHooks_.items, isDead);
   std::erase_if(fixedHooks_.pending, isDead);
   std::erase_if(startQueue_, isDead);
+  std::erase_if(waitingToStart_, isDead);
 }
 
 void Scene::runDestructions() {

@@ -164,7 +164,10 @@ class Scene {
   std::vector<TimedDestruction> timedDestructions_;
   HookList frameHooks_;
   HookList fixedHooks_;
-  std::vector<Component*> startQueue_;
+  std::vector<Component*> startQueue_;     // registered since the last first-frame phase
+  std::vector<Component*> waitingToStart_;  // inactive or disabled at it, by execution order
+  std::uint64_t enablesSent_ = 0;           // onEnable calls so far
+  std::uint64_t enablesAtLastStart_ = 0;    // and at the last first-frame phase that ran
   std::vector<DelayedCall> delayed_;
   std::uint64_t nextSequence_ = 0;
   std::uint64_t structureChanges_ = 0;

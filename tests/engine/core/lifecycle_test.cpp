@@ -1,6 +1,7 @@
 // The order of hooks within a frame, first-frame order, disabled components and pause.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,33 @@ TEST_F(LifecycleTest, InactiveEntityDefersCreationUntilActivated) {
   e->setActive(true);
   runFrames(1, 0.02f);
   EXPECT_THAT(hookLog(), ElementsAre("a.create", "a.enable", "a.first", "a.fixed", "a.frame"));
+}
+
+// Components that waited frames for their start (an inactive entity, a disabled component) start
+// on the frame they can, in execution order with those created since, after those of their order.
+TEST_F(LifecycleTest, ComponentsThatWaitedStartWithNewOnesInExecutionOrder) {
+  Entity* hidden = nullptr;
+  Recorder* off = nullptr;
+  startScene([&](Scene& s) {
+    hidden = &s.createEntity("hidden");
+    add<Recorder>(*hidden, "hidden");
+    hidden->setActive(false);
+    off = &add<EarlyRecorder>(s.createEntity("off"), "off");
+    off->setEnabled(false);
+  });
+  runFrames(3);
+  hookLog().clear();
+  add<Recorder>(scene().createEntity("new"), "new");
+  hidden->setActive(true);
+  off->setEnabled(true);
+  runFrames(1);
+  std::vector<std::string> firsts;
+  for (const std::string& line : hookLog())
+    if (line.ends_with(".first")) firsts.push_back(line);
+  EXPECT_THAT(firsts, ElementsAre("off.first", "hidden.first", "new.first"));
+  hookLog().clear();
+  runFrames(2);
+  EXPECT_THAT(hookLog(), ::testing::Not(::testing::Contains(::testing::EndsWith(".first"))));
 }
 
 TEST_F(LifecycleTest, DisabledComponentStillRunsItsDelayedCalls) {
