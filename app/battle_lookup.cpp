@@ -8,10 +8,23 @@
 
 namespace zd {
 
+namespace {
+
+// The first bar serving a placement in `e` or below it, depth first, inactive ones too. It
+// allocates nothing: a report and the autoplay player look every frame outside a battle.
+Goods* barIn(const Entity& e) {
+  for (const auto& c : e.components())
+    if (auto* bar = componentCast<Goods>(c.get()); bar && bar->attacks) return bar;
+  for (Entity* child : e.transform().children())
+    if (Goods* bar = barIn(*child)) return bar;
+  return nullptr;
+}
+
+}  // namespace
+
 Goods* battleBar(Scene& scene) {
   for (Entity* root : scene.roots())
-    for (Goods* bar : root->getComponentsInChildren<Goods>(true))
-      if (bar->attacks) return bar;
+    if (Goods* bar = barIn(*root)) return bar;
   return nullptr;
 }
 

@@ -59,6 +59,11 @@ void BattleReport::afterFrame(Runtime& runtime, double frameWallSeconds) {
   Scene* scene = runtime.scenes().activeScene();
   if (!scene) return;
   if (!bar_) {
+    // Outside a battle a scene is searched again only once its entities or components changed:
+    // a battle's bar comes with its content.
+    if (scene->serial() == searchedScene_ && scene->structureChanges() == searchedStructure_) return;
+    searchedScene_ = scene->serial();
+    searchedStructure_ = scene->structureChanges();
     Goods* bar = battleBar(*scene);
     if (!bar) return;  // not a battle: the last battle's figures stand
     bar_ = bar;

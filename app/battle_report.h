@@ -7,6 +7,7 @@
 // "boxPeak" the most reward boxes standing at once. The frame times are kept as a fixed-size
 // histogram (FrameTimeSummary), so a report costs the same memory however long the run.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ class BattleReport {
 
   std::optional<unsigned> seed_;
   Ref<Goods> bar_;  // the item bar of the battle being watched; unset once its scene is gone
+  std::uint64_t searchedScene_ = 0, searchedStructure_ = 0;  // the last scene searched without one
   std::string zone_;
   int coinsStart_ = 0, coinsEnd_ = 0, sapphiresStart_ = 0, sapphiresEnd_ = 0;
   std::map<std::string, int> itemsAtStart_, itemsLeft_;

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <iterator>
 #include <stdexcept>
@@ -13,6 +14,11 @@
 namespace zd {
 
 namespace {
+
+std::uint64_t nextSceneSerial() {
+  static std::atomic<std::uint64_t> made{0};
+  return ++made;
+}
 
 constexpr double kTimeEpsilon = 1e-9;
 
@@ -81,7 +87,8 @@ void Scene::HookList::run(F&& call) {
   }
 }
 
-Scene::Scene(std::string name, SceneManager* manager) : name_(std::move(name)), manager_(manager) {}
+Scene::Scene(std::string name, SceneManager* manager)
+    : name_(std::move(name)), manager_(manager), serial_(nextSceneSerial()) {}
 
 Scene::~Scene() { destroyAll(); }
 

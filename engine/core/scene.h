@@ -64,6 +64,8 @@ class Scene {
   // Counts the changes to the components entities hold and to their parents, so that a system
   // can keep what it found by walking them (a collider's body) until the count moves.
   std::uint64_t structureChanges() const { return structureChanges_; }
+  // A number no other scene of this run had: tells a new scene from a gone one at its address.
+  std::uint64_t serial() const { return serial_; }
   std::size_t entityCount() const { return entities_.size(); }
 
   // Scene-wide settings from content ("physics", "navigation", ...), null when absent.
@@ -171,6 +173,7 @@ class Scene {
   std::vector<DelayedCall> delayed_;
   std::uint64_t nextSequence_ = 0;
   std::uint64_t structureChanges_ = 0;
+  const std::uint64_t serial_;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> orderedSystems_;
 };

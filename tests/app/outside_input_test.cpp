@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -204,7 +205,15 @@ TEST_F(OutsideInputTest, ALongLobbyRunWithAReportTakesNoMoreMemoryThanOneWithout
   auto with = run, without = run;
   with.insert(with.end(), {"--data-dir", data.path(), "--report", data.path() + "/r.json"});
   without.insert(without.end(), {"--data-dir", other.path()});
+  // Under AddressSanitizer freed blocks wait in a quarantine of up to 256 MB before reuse, so a
+  // run's peak would tell how it happened to free rather than what it keeps: both games run
+  // without one. Other builds ignore the setting.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options = sanitizer ? sanitizer : "";
+  ::setenv("ASAN_OPTIONS", (options + (options.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
   StartedGame reporting(with), plain(without);
+  if (sanitizer) ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+  else ::unsetenv("ASAN_OPTIONS");
   const StartedGame::Ended a = reporting.finish(), b = plain.finish();
   ASSERT_TRUE(WIFEXITED(a.status) && WEXITSTATUS(a.status) == 0) << reporting.err;
   ASSERT_TRUE(WIFEXITED(b.status) && WEXITSTATUS(b.status) == 0) << plain.err;
