@@ -17,6 +17,10 @@ struct UiRect {
   bool contains(glm::vec2 p) const {
     return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
   }
+  // Whether the two share any area (touching edges do not).
+  bool overlaps(const UiRect& o) const {
+    return min.x < o.max().x && o.min.x < max().x && min.y < o.max().y && o.min.y < max().y;
+  }
 };
 
 struct UiFrame {

@@ -102,10 +102,6 @@ std::vector<Ref<Component>> componentsOf(const Entity& e, Pred want) {
   return out;
 }
 
-bool overlaps(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
-
 bool drawsSomething(const UiElement& el) { return el.image || el.text || el.slider || el.toggle || el.joystick; }
 
 // Appends the world canvases of `inWorld` (each a canvas followed by its subtree) whose drawn
@@ -117,7 +113,7 @@ void appendUncovered(const std::vector<UiElement>& inWorld, const std::vector<Ui
     auto end = std::find_if(begin + 1, inWorld.end(), [](const UiElement& el) { return !el.rectTransform; });
     const bool covered = std::any_of(begin, end, [&](const UiElement& el) {
       return drawsSomething(el) &&
-             std::any_of(covers.begin(), covers.end(), [&](const UiRect& c) { return overlaps(el.screenRect, c); });
+             std::any_of(covers.begin(), covers.end(), [&](const UiRect& c) { return el.screenRect.overlaps(c); });
     });
     if (!covered) out.insert(out.end(), begin, end);
     begin = end;

@@ -64,7 +64,7 @@ UiRect CoinPops::hopBox(glm::vec2 from, int coins) {
 bool CoinPops::covers(const UiRect& box, float after) const {
   const State& s = *state_;
   return std::any_of(s.pool.begin(), s.pool.begin() + s.made, [&](const Coin& c) {
-    return c.rect && c.rect->entity().activeSelf() && c.age + after < popSeconds && meets(hopBox(c.from, c.coins), box);
+    return c.rect && c.rect->entity().activeSelf() && c.age + after < popSeconds && hopBox(c.from, c.coins).overlaps(box);
   });
 }
 

@@ -49,7 +49,7 @@ void DamageNumbers::onCreate() {
 bool DamageNumbers::covers(const UiRect& box) const {
   const State& s = *state_;
   return std::any_of(s.pool.begin(), s.pool.begin() + s.made, [&](const Number& n) {
-    return n.label.shadow && n.label.shadow->entity().activeSelf() && meets(boxAround(n.centre, n.ink), box);
+    return n.label.shadow && n.label.shadow->entity().activeSelf() && boxAround(n.centre, n.ink).overlaps(box);
   });
 }
 
@@ -144,7 +144,7 @@ glm::vec2 DamageNumbers::clearNudge(const Number& n, const Camera::ScreenMap& ma
     for (int j = 0; j < kWaySamples; ++j) {
       const UiRect box = boxAround(way[j] + nudge, n.ink + 2.0f * kGap);
       meetings += static_cast<int>(std::count_if(others[j].begin(), others[j].begin() + otherCount[j],
-                                                 [&](const UiRect& o) { return meets(o, box); }));
+                                                 [&](const UiRect& o) { return o.overlaps(box); }));
       if (coins && coins->covers(box, seconds * static_cast<float>(j) / kWaySamples)) ++meetings;
     }
     return meetings;

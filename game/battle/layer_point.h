@@ -1,6 +1,6 @@
 #pragma once
 // The feedback layers over the field (full-screen layers of the battle canvas, all in the same
-// space): where a point of the world stands on one, the boxes their elements take, and the
+// space): where a point of the world stands on one, the box around an element, and the
 // layer beside one.
 
 #include <optional>
@@ -19,11 +19,6 @@ std::optional<glm::vec2> layerPointOf(const Entity& element, const Camera::Scree
 
 // The main camera's map of the current screen, none without a camera.
 std::optional<Camera::ScreenMap> mainScreenMapOf(Scene& scene);
-
-// Whether two boxes of a layer share any area (touching edges do not).
-inline bool meets(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
 
 // The box of `size` centred on `centre`.
 inline UiRect boxAround(glm::vec2 centre, glm::vec2 size) { return {centre - size * 0.5f, size}; }

@@ -78,11 +78,6 @@ class FeedbackDisplayTest : public DrawnScreen<FieldTest> {
   }
 };
 
-bool overlap(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
-         b.min.y < a.min.y + a.size.y;
-}
-
 TEST_P(FeedbackDisplayTest, AGrenadesMarkBlowsAndCoinsReadApartOnTheScreen) {
   loadField();
   spawnPack(kPackCentre);
@@ -110,12 +105,12 @@ TEST_P(FeedbackDisplayTest, AGrenadesMarkBlowsAndCoinsReadApartOnTheScreen) {
     const std::vector<UiRect> blows = inkOf("伤害数字");
     most = std::max(most, static_cast<int>(blows.size()));
     for (std::size_t i = 0; i < blows.size(); ++i)
-      for (std::size_t j = i + 1; j < blows.size(); ++j) EXPECT_FALSE(overlap(blows[i], blows[j])) << "frame " << frames;
+      for (std::size_t j = i + 1; j < blows.size(); ++j) EXPECT_FALSE(blows[i].overlaps(blows[j])) << "frame " << frames;
     std::vector<UiRect> coin = inkOf("金币");
     const std::vector<UiRect> sum = inkOf("数额");
     coin.insert(coin.end(), sum.begin(), sum.end());
     for (const UiRect& b : blows)
-      for (const UiRect& c : coin) EXPECT_FALSE(overlap(b, c)) << "frame " << frames;
+      for (const UiRect& c : coin) EXPECT_FALSE(b.overlaps(c)) << "frame " << frames;
     if (coins.flying() > 0 && ++coinFrames == 8) closeUp("coin-pop", coin.front().min + coin.front().size * 0.5f);
     runFrames(1);
   }
@@ -143,7 +138,7 @@ TEST_P(FeedbackDisplayTest, AKillsCoinHopsClearOfTheNumbersOfItsBlows) {
     const std::vector<UiRect> numbers = inkOf("伤害数字");
     ASSERT_FALSE(numbers.empty());
     for (const UiRect& n : numbers)
-      for (const UiRect& c : coin) EXPECT_FALSE(overlap(n, c)) << "frame " << frames << " of the hop";
+      for (const UiRect& c : coin) EXPECT_FALSE(n.overlaps(c)) << "frame " << frames << " of the hop";
     if (frames == 8) closeUp("kill-coin", screenOf(kPackCentre));
     runFrames(1);
   }

@@ -152,7 +152,7 @@ TEST_F(HitFeedbackTest, BlowsInQuickSuccessionRaiseNumbersThatNeverCoverEachOthe
     }
     most = std::max(most, static_cast<int>(boxes.size()));
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(meets(boxes[i], boxes[j])) << "frame " << frame;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "frame " << frame;
   }
   EXPECT_GE(most, 6) << "the numbers showed together";
 }
