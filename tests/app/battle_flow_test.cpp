@@ -8,8 +8,6 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/back_key.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/crystal_spawner.h"
 #include "game/field/battle_clock.h"
@@ -35,10 +33,6 @@ class BattleFlowTest : public GameSceneTest {
     writeSave(SaveFile::k物品信息, chosen);
     loadScene(zone);
     runFrames(1);
-  }
-  void click(const std::string& path) {
-    const UiFrame frame = at(path).getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
   }
   BattleOutcome& outcome() { return *at("/战斗控制").getComponent<BattleOutcome>(); }
   // The clock a second before victory, as if the battle had been held that long.

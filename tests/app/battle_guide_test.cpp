@@ -37,8 +37,9 @@ class BattleGuideTest : public GameSceneTest {
     const UiFrame frame = at(path).getComponent<RectTransform>()->frame();
     return frame.toScreenPoint(frame.local.centre());
   }
+  // A tap, and the frame that handles it.
   void click(const std::string& path) {
-    scene().system<UiSystem>().click(0, centreOf(path));
+    SceneTest::click(path);
     runFrames(1);
   }
   // A fresh profile: every save file gone.

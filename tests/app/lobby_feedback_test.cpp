@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toast.h"
+#include "engine/ui/ui_system.h"
 #include "tests/app/lobby_scene_fixture.h"
 
 namespace zd::test {

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_system.h"
 #include "game/economy/prop_purchase.h"
 #include "game/game_types.h"
 #include "tests/game/persistence/save_fixture.h"
@@ -32,12 +30,6 @@ class LobbySceneTest : public GameSceneTest {
     loadScene("大厅");
     runFrames(1);
   }
-  // Presses and releases the pointer on the centre of the entity's rectangle.
-  void click(Entity& e) {
-    const UiFrame frame = e.getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
-  }
-  void click(const std::string& path) { click(at(path)); }
   Entity& tile(const std::string& name) { return at("/Canvas/道具面板/道具格/" + name); }
   Goods& bar() { return *at("/Canvas/已选道具").getComponent<Goods>(); }
   std::vector<std::string> offers() {

@@ -52,15 +52,6 @@ class PracticeFieldTest : public GameSceneTest {
   void removeMonsters() {
     for (Entity* director : roots("怪物难度")) scene().destroy(*director);
   }
-  Entity& at(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    EXPECT_TRUE(e) << path;
-    return *e;
-  }
-  void click(const std::string& path) {
-    const UiFrame frame = at(path).getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
-  }
   std::vector<Entity*> roots(const char* name) {
     std::vector<Entity*> out;
     for (Entity* r : scene().roots())

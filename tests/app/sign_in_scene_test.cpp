@@ -7,8 +7,6 @@
 #include "engine/core/task_queue.h"
 #include "engine/platform/account_service.h"
 #include "engine/ui/back_key.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/game_types.h"
 #include "tests/game/persistence/save_fixture.h"
 
@@ -31,12 +29,6 @@ class SignInSceneTest : public GameSceneTest {
     Platform::install(std::unique_ptr<PlayTimeService>());
     Application::clearQuitRequest();
     TaskQueue::clear();
-  }
-  void click(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    ASSERT_TRUE(e) << path;
-    const UiFrame frame = e->getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
   }
   static constexpr const char* kDialog = "/Canvas/登录对话框/面板";
   static constexpr const char* kRetry = "/Canvas/登录对话框/重试面板";

@@ -14,8 +14,6 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/wav_file.h"
 #include "engine/ui/back_key.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/battle/battle_sound.h"
 #include "game/battle/zone_b_boss_task.h"
 #include "game/events/battle_events.h"
@@ -48,12 +46,6 @@ class SoundTest : public GameSceneTest {
     writeSave(SaveFile::k物品信息, chosen);
     loadScene(scene);
     runFrames(2);
-  }
-  void click(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    ASSERT_TRUE(e) << path;
-    const UiFrame frame = e->getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
   }
   static int playing(const std::string& clip) {
     const auto names = AudioMixer::main().playingClips();

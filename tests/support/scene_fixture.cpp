@@ -11,6 +11,8 @@
 
 #include "engine/core/storage.h"
 #include "engine/core/toasts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace zd::test {
 
@@ -94,6 +96,16 @@ Scene& SceneTest::loadScene(const std::string& name) {
 
 void SceneTest::runFrames(int n, float dt) {
   for (int i = 0; i < n; ++i) runtime.frame(dt);
+}
+
+void SceneTest::click(Entity& element) {
+  const UiFrame frame = element.getComponent<RectTransform>()->frame();
+  scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
+}
+
+void SceneTest::click(const std::string& path) {
+  if (Entity* e = scene().findPath(path)) click(*e);
+  else ADD_FAILURE() << "nothing at " << path;
 }
 
 void SceneTest::runSeconds(double seconds, float dt) { runFrames(static_cast<int>(std::lround(seconds / dt)), dt); }

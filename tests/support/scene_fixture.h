@@ -82,6 +82,10 @@ class SceneTest : public ::testing::Test {
   Scene& loadScene(const std::string& name);
   Scene& scene() { return *runtime.scenes().activeScene(); }
   void runFrames(int n, float dt = kFrame);
+  // Presses and releases the pointer on the centre of an element's rectangle, as a finger does;
+  // by path in the running scene, a failure of the test when nothing is there.
+  void click(Entity& element);
+  void click(const std::string& path);
   void runSeconds(double seconds, float dt = kFrame);
 
   LogCapture log;

@@ -16,6 +16,7 @@
 #include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/colour_contrast.h"
+#include "engine/ui/ui_system.h"
 #include "game/rewards/hue_cycle_text.h"
 #include "tests/app/display/drawn_screen.h"
 #include "tests/app/lobby_scene_fixture.h"

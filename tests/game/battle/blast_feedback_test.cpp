@@ -10,8 +10,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/battle/building_flash.h"
 #include "game/battle/screen_shake.h"
 #include "game/events/battle_events.h"
@@ -31,12 +29,6 @@ class BlastFeedbackTest : public FieldTest {
     camera = &Camera::main(s)->entity().transform();
   }
 
-  void click(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    ASSERT_TRUE(e) << path;
-    const UiFrame frame = e->getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
-  }
 
   // Runs frames until the shake starts, at most `seconds`; whether it did.
   bool shakeWithin(double seconds) {

@@ -9,8 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/battle/zone_b_boss_task.h"
 #include "game/battle/zone_b_kill.h"
 #include "game/events/battle_events.h"
@@ -155,12 +153,6 @@ class LeavingBattleTest : public SceneTest {
     Random::seed(3);
   }
   ~LeavingBattleTest() override { Time::setScale(1.0f); }
-  void click(const std::string& path) {
-    Entity* e = scene().findPath(path);
-    ASSERT_TRUE(e) << path;
-    const UiFrame frame = e->getComponent<RectTransform>()->frame();
-    scene().system<UiSystem>().click(0, frame.toScreenPoint(frame.local.centre()));
-  }
 };
 
 TEST_F(LeavingBattleTest, LeavingABattleWithAHundredLivingMonstersPaysNothingAndCountsNoZoneBKill) {
