@@ -11,7 +11,7 @@ namespace zd {
 namespace {
 
 // The first bar serving a placement in `e` or below it, depth first, inactive ones too. It
-// allocates nothing: a report and the autoplay player look every frame outside a battle.
+// allocates nothing: the autoplay player looks every frame outside a battle.
 Goods* barIn(const Entity& e) {
   for (const auto& c : e.components())
     if (auto* bar = componentCast<Goods>(c.get()); bar && bar->attacks) return bar;

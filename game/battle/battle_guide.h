@@ -28,7 +28,7 @@ class BattleGuide : public Component {
   Ref<Entity> rig;                   // the camera rig the stick moves
   Ref<Goods> bar;                    // the battle's item bar
   Ref<RectTransform> stick;          // what the arrow points at for each control hint
-  Ref<RectTransform> barArea;       // when the bar holds no slot
+  Ref<RectTransform> barArea;        // when the bar holds no slot
   Ref<RectTransform> dropButton;
   Ref<Text> hint;                    // the hint's text
   Ref<RectTransform> pointer;        // the arrow at a control (a child of a screen-wide element)
@@ -50,7 +50,7 @@ class BattleGuide : public Component {
   Entity* nearestStanding(bool crystal) const;
 
   Step step_ = Step::MoveView;
-  std::array<bool, 5> done_{};  // per step before Done, whether it has been done
+  std::array<bool, static_cast<std::size_t>(Step::Done)> done_{};  // per step before Done, whether done
   bool started_ = false;        // the view's start and the bar's picks are noted
   glm::vec3 viewStart_{0.0f};
   int picksAtStart_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -13,8 +14,8 @@ namespace zd {
 
 namespace {
 // Two unrelated rates across and up, so the picture jitters instead of swinging along a line.
-constexpr float kAcross = 2.0f * 3.14159265f * 23.0f;  // radians a second
-constexpr float kUp = 2.0f * 3.14159265f * 29.0f;
+constexpr float kAcross = 2.0f * std::numbers::pi_v<float> * 23.0f;  // radians a second
+constexpr float kUp = 2.0f * std::numbers::pi_v<float> * 29.0f;
 }  // namespace
 
 void ScreenShake::fields(FieldVisitor& v) {
